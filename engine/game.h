@@ -1,0 +1,184 @@
+#pragma once
+
+#include "cards/deck.h"
+#include "engine/game_info.h"
+#include "engine/host.h"
+#include "engine/move.h"
+#include "ui/canvas.h"
+#include "ui/card_rend.h"
+#include "ui/motion.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class TIntStk;
+class TStack;
+
+// The running game: the stacks of the current table, its rule procedures, the deck, the
+// history, the score and the pictures everything is drawn into. One object for the whole
+// run (the global Game), set up anew whenever another game is selected.
+//
+// Its code is split by concern: game.cpp (life cycle, stacks, dealing), game_draw.cpp,
+// game_input.cpp (mouse actions and end of game), game_history.cpp (undo, redo, bookmarks)
+// and game_motion.cpp (the animation tick).
+class TGame {
+public:
+    static constexpr int CaptionAllowance = 41; // caption and menu bar above the table
+    static constexpr int ScoreBoxWidth = 120, ScoreBoxHeight = 30;
+
+    int SizeIndex = 0;
+    int CardWidth = 51, CardHeight = 68;
+    int WindowLeft = 0, WindowTop = 0;
+    int TableWidth = 0, TableHeight = 0; // the window; the table is TableHeight - 41 high
+    QImage TableBitmap;
+    QImage HRunImage, VRunImage, VScratch, HScratch;
+    TMve* InHand = nullptr;
+    TCardRend Renderer;
+    bool Animating = false;
+    Motion_Q Motions{*this};
+    bool GameOver = false;
+    bool Played = false;
+    int StackCount = 0;
+    std::vector<std::unique_ptr<TStack>> Stacks;
+    std::vector<TStack*> DrawOrder;
+    int DeckCount = 1;
+    int GameIndex = -1;
+    int CardBack = 55;
+    bool AutoMove = true;
+    TDealProc DealProc = nullptr;
+    TClickRule ClickRule = nullptr;
+    TDropRule DropRule = nullptr;
+    TAutoRule AutoRule = nullptr;
+    TEndTest EndTest = nullptr;
+    TEndAction EndAction = nullptr;
+    QString GameName;
+    QString HelpKeyword;
+    int Score = 0;
+    int StartScore = 0;
+    int ScoreX = 0, ScoreY = 0;
+    TRect ScoreRect;
+    std::unique_ptr<TDeck> Deck;
+    MvQueue History;
+    int StockIdx = NoStack, WasteLo = NoStack, WasteHi = NoStack;
+    int ReserveLo = NoStack, ReserveHi = NoStack, TableauLo = NoStack, TableauHi = NoStack;
+    int FoundLo = NoStack, FoundHi = NoStack;
+    int DealCount = 1;
+    bool AskName = true;
+    int PlayerIndex = 0;
+
+    // Width x Height is the window's outer size, as TableWidth x TableHeight.
+    TGame(int DeckCount, TGameHost& Host, int Width, int Height);
+    ~TGame();
+    TGame(const TGame&) = delete;
+    TGame& operator=(const TGame&) = delete;
+
+    TGameHost& GetHost() const { return *Host; }
+    TCanvas& TableCanvas() { return TableCanvasObject; }
+    TCanvas& WindowCanvas() const { return Host->WindowCanvas(); }
+
+    // Life cycle and stacks.
+    bool SelectGame(int Index);
+    void Resize(TCanvas& Canvas, int Width, int Height);
+    int AddStack(TStack* Stack);
+    TStack* GetStack(int I) const;
+    bool RangeIdle(int Lo, int Hi) const;
+    bool RangeBusy(int Lo, int Hi) const;
+    void UpdateCaption();
+
+    int GetDeckCount() const { return DeckCount; }
+    int GetGameIndex() const { return GameIndex; }
+    int GetWindowLeft() const { return WindowLeft; }
+    void SetWindowLeft(int V) { WindowLeft = V; }
+    int GetWindowTop() const { return WindowTop; }
+    void SetWindowTop(int V) { WindowTop = V; }
+    int GetTableWidth() const { return TableWidth; }
+    void SetTableWidth(int V) { TableWidth = V; }
+    int GetTableHeight() const { return TableHeight; }
+    void SetTableHeight(int V) { TableHeight = V; }
+    int GetSizeIndex() const { return SizeIndex; }
+    int GetCardWidth() const { return CardWidth; }
+    int GetCardHeight() const { return CardHeight; }
+    QImage& GetTableBitmap() { return TableBitmap; }
+    QImage& GetHScratch() { return HScratch; }
+    QImage& GetVScratch() { return VScratch; }
+    TCardRend& GetRenderer() { return Renderer; }
+    int GetCardBack() const { return CardBack; }
+    void SetCardBack(int V) { CardBack = V; }
+    Motion_Q& GetMotions() { return Motions; }
+    bool GetAutoMove() const { return AutoMove; }
+    void SetAutoMove(bool V) { AutoMove = V; }
+    void SetAnimating(bool V) { Animating = V; }
+    bool IsAnimating() const { return Animating; }
+    void SetGameOver(bool V) { GameOver = V; }
+    bool IsGameOver() const { return GameOver; }
+    void SetPlayed(bool V) { Played = V; }
+    bool IsPlayed() const { return Played; }
+
+    // Dealing.
+    void StartDeal();
+    void Reset();
+    void Deal();
+
+    // Which stacks overlap, and which must be redrawn.
+    void ComputeOverlaps();
+    void AddOverlaps(TStack& Stack);
+    bool MarkDirty(const TIntStk& List);
+    void PropagateDirty();
+    void RedrawDirty(TCanvas& Canvas);
+
+    // Drawing.
+    void ClearTable(TCanvas& Canvas);
+    void FullRedraw();
+    void RefreshTable();
+    void DrawScore(TCanvas& Canvas);
+    void Paint(TCanvas& Canvas);
+    void RepaintWindow() { Paint(WindowCanvas()); }
+    void RedrawStack(TStack& Stack); // Draw(table canvas, OnlyIfChanged = true)
+
+    // The rule slots.
+    TMve* CallClickRule(TCard* Card);
+    TMve* CallDropRule(TMve* Move);
+    TMve* CallAutoRule(TCanvas& Canvas);
+    int CallEndTest();
+    void CallEndAction(TCanvas& Canvas, int Result);
+
+    // The animation tick, every 50 ms while cards fly.
+    void TimerStep(TCanvas& Canvas);
+    // The end of a deal was reached (by the end check or by the last motion landing).
+    void ReportEnd(TCanvas& Canvas, int Result);
+
+    // History.
+    bool Undo();
+    void Redo();
+    void SetBookmark();
+    void RestoreBookmark();
+
+    // Play input.
+    void PressCard(TCanvas& Canvas, QPoint Point);
+    void TurnOver(TStack& S, TCard* Card);
+    void PickUpCard(QPoint Point, TCard* Card, TStack& S);
+    void PickUpRun(QPoint Point, TCard* Card, TStack& S);
+    void DragTo(TCanvas& Canvas, QPoint Point);
+    void Drop(TCanvas& Canvas, QPoint Point);
+    void DoubleClick(TCanvas& Canvas, QPoint Point);
+    void RightPress(TCanvas& Canvas, QPoint Point);
+    void Peek(TCanvas& Canvas, QPoint Point);
+    void AutoStep(TCanvas& Canvas);
+    void EndCheck(TCanvas& Canvas);
+    TCard* CardAt(int X, int Y) const;
+    TStack* StackAt(int X, int Y, int From) const;
+
+private:
+    void PerformDrop(TMve* Chain);
+    void ResizeBitmaps(int TableAreaHeight);
+
+    TGameHost* Host;
+    TCanvas TableCanvasObject;
+};
+
+// The running game, reached by every rule procedure.
+extern TGame* Game;

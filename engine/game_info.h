@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+class TCanvas;
+class TCard;
+class TMve;
+
+// The six procedures that set one game apart. An empty slot (nullptr) means the game
+// skips that call.
+using TDealProc = void (*)();
+using TClickRule = TMve* (*)(TCard* Card);
+using TDropRule = TMve* (*)(TMve* Move);
+using TAutoRule = TMve* (*)(TCanvas& Canvas);
+using TEndTest = int (*)();
+using TEndAction = void (*)(TCanvas& Canvas, int Result);
+
+// Stacks First..Last receive Start, Start + Step, ... (16-bit arithmetic).
+struct Coord_Run {
+    uint16_t Start = 0;
+    uint16_t Step = 0;
+    uint8_t First = 250;
+    uint8_t Last = 250;
+};
+
+// Stacks First..Last all receive Value.
+struct Value_Run {
+    int32_t Value = 0;
+    uint8_t First = 250;
+    uint8_t Last = 250;
+};
+
+inline constexpr int NoStack = 250;
+inline constexpr int GameCount = 47;
+
+// One game: everything about it but its rule code, which it names in six slots.
+struct Game_Info {
+    const char* Name;
+    const char* HelpKey;
+    int32_t CardSize;
+    uint8_t ScorePos;
+    int32_t StartScore;
+    uint8_t DeckCount;
+    uint8_t StackCount;
+    const char* Layout;
+    std::array<Coord_Run, 8> XRuns;
+    std::array<Coord_Run, 8> YRuns;
+    std::array<Coord_Run, 6> LayerRuns;
+    std::array<Value_Run, 5> PickRuns;
+    std::array<Value_Run, 5> RuleRuns;
+    std::array<Value_Run, 5> ShowRuns;
+    uint16_t Spacing;
+    uint8_t StockIdx;
+    uint8_t WasteLo, WasteHi;
+    uint8_t ReserveLo, ReserveHi;
+    uint8_t TableauLo, TableauHi;
+    uint8_t FoundLo, FoundHi;
+    TDealProc DealProc;
+    TClickRule ClickRule;
+    TDropRule DropRule;
+    TAutoRule AutoRule;
+    TEndTest EndTest;
+    TEndAction EndAction;
+};
+
+extern const std::array<Game_Info, GameCount> GameTable;
+
+struct TCardSize {
+    int Width = 0;
+    int Height = 0;
+};
+
+// Card sizes in design units (a 640 x 480 table), by size class.
+inline constexpr int CardSizeCount = 25;
+extern const std::array<TCardSize, CardSizeCount> CardSizeTable;
+
+// Top-left corners of the score box in design units, by ScorePos.
+struct TScorePos {
+    int X, Y;
+};
+extern const std::array<TScorePos, 8> ScorePositions;

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+#include <cstdint>
+#include <vector>
+
+class TCard;
+class TCanvas;
+class TStack;
+
+// The kinds of step a move is made of.
+enum TMoveKind : uint8_t {
+    mkTransfer = 0,
+    mkTopToBottom = 1,
+    mkFlip = 2,
+    mkCounterUp = 6,
+    mkCounterReset = 7,
+    mkScoreUp = 8,
+    mkBookmark = 10,
+};
+
+// One step of a move. A move is a chain of steps headed by its last-performed step; Next
+// walks back in time. A step also carries the picture of cards being dragged or flown.
+class TMve {
+public:
+    uint8_t Kind = mkTransfer;
+    bool Horizontal = false;
+    int CardCount = 0;
+    std::vector<TCard*> Cards; // Cards[0] is the top card of a moved group
+    const QImage* Image = nullptr;
+    int ImageLen = 0;
+    int PrevX = 0, PrevY = 0;
+    int X = 0, Y = 0;
+    int GrabDX = 0, GrabDY = 0;
+    int StepX = 0, StepY = 0;
+    QRect Strip1, Strip2;
+    TStack* Source = nullptr;
+    TStack* Dest = nullptr;
+    TMve* Prev = nullptr;
+    TMve* Next = nullptr;
+    TMve* QueueNext = nullptr;
+
+    TMve(int Kind, TMve* Next);
+    static TMve* CreateCard(TCard* Card, int Kind, TMve* Next);
+    static TMve* CreateTransfer(TStack* Dest, TCard* Card, TMve* Next, TStack* Source);
+    // Frees Head and every step reached from it through Next.
+    static void FreeChain(TMve* Head);
+
+    int GetCardCount() const { return CardCount; }
+    TCard* FirstCard() const { return Cards.front(); }
+    TCard* LastCard() const { return Cards[size_t(CardCount - 1)]; }
+    int GetKind() const { return Kind; }
+
+    void TakeCards(TStack& Stack);
+    void PutBack(TStack& Stack);
+    static TMve* LinkPrev(TMve* Head);
+
+    void SetDragPos(int X, int Y);
+    void SetPos(int X, int Y);
+    void Offset(int DX, int DY);
+    void ComputeStrips();
+    void DrawDrag(TCanvas& Canvas);
+    void DrawMotion(TCanvas& Canvas);
+};
+
+// The history of a deal: chains that can be undone (Done) and redone (Undone).
+class MvQueue {
+public:
+    int Count = 0;
+    TMve* Done = nullptr;
+    TMve* Undone = nullptr;
+
+    MvQueue() = default;
+    ~MvQueue() { Clear(); }
+    MvQueue(const MvQueue&) = delete;
+    MvQueue& operator=(const MvQueue&) = delete;
+
+    bool Push(TMve* Chain);
+    TMve* PopUndo();
+    TMve* PopRedo();
+    void Clear();
+};

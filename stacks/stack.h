@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/int_stack.h"
+#include "ui/canvas.h"
+
+#include <vector>
+
+class TCard;
+
+// Pick flags: how a press on the stack acts.
+enum : int { pfClick = 1, pfTopCard = 2, pfRun = 4, pfNullWhenEmpty = 8 };
+// Show flags: how the stack is drawn.
+enum : int { sfEmptyMark = 1, sfHidden = 2, sfFaceDown = 4, sfCountLabel = 8 };
+
+// Every place on the table that holds cards. Cards is what is drawn; Committed is what the
+// stack will hold once every card motion in flight has landed. While Busy is 0 both hold
+// the same cards in the same order.
+class TStack {
+public:
+    int PickFlags = pfRun;
+    int RuleFlags = 0x620;
+    int ShowFlags = 16;
+    int Count = 0;
+    int Limit = 13;
+    int Counter = 0;
+    bool Changed = true;
+    int DrawnCount = 0;
+    int Room = 0;
+    int X = 0, Y = 0;
+    TRect LabelRect;
+    TRect Bounds;
+    TIntStk Below;
+    TIntStk Above;
+    int Spacing = 0;
+    int MaxLen = 0;
+    int Step = -1;
+    int Layer = 0;
+    bool Dirty = false;
+    int Index = 0;
+    std::vector<TCard*> Cards;
+    std::vector<TCard*> Committed;
+    int CommittedCount = 0;
+    int Busy = 0;
+
+    TStack(int X, int Y);
+    virtual ~TStack() = default;
+    TStack(const TStack&) = delete;
+    TStack& operator=(const TStack&) = delete;
+
+    // The fourteen operations every kind of stack answers, in this order.
+    virtual int Draw(TCanvas& Canvas, bool OnlyIfChanged);
+    virtual void DrawCard(TCanvas& Canvas, TCard* Card, bool Stretch, int X, int Y);
+    virtual bool CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Removed);
+    virtual TCard* CardAt(int X, int Y);
+    virtual bool IsHorizontal() const;
+    virtual bool IsBackward() const;
+    virtual void CardPos(const TCard* Card, int& X, int& Y);
+    virtual void UpdateBounds();
+    virtual void GetBounds(TRect& R) const;
+    virtual void IndexPos(int I, int& X, int& Y);
+    virtual void IndexEnd(int I, int& X, int& Y);
+    virtual int EraseRange(TCanvas& Canvas, int From, int To);
+    virtual int PrepareRunImage(QImage& Bitmap, int DestX, int DestY, TCanvas& Canvas, int& X,
+                                int& Y, int From, int To);
+    virtual int DrawRun(QImage& Bitmap, int DestX, int DestY, int& X, int& Y, int From, int To);
+
+    int GetPickMode() const;
+    int SetSpacing(int Raw);
+    void Reset();
+    void Clear();
+    void SetPosition(int X, int Y, int RawSpacing);
+    int Push(TCard* Card);
+    TCard* Pop();
+    int PushBottom(TCard* Card);
+    TCard* PopBottom();
+    int PushCommitted(TCard* Card);
+    TCard* PopCommitted();
+    bool IsEmpty() const { return Count == 0; }
+    int GetCount() const { return Count; }
+    bool CommittedEmpty() const { return CommittedCount == 0; }
+    int GetCommittedCount() const { return CommittedCount; }
+    TCard* Bottom() const;
+    TCard* Top() const;
+    TCard* CommittedBottom() const;
+    TCard* CommittedTop() const;
+    bool IsBusy() const { return Busy != 0; }
+    void SetChanged(bool B) { Changed = B; }
+    void Invalidate();
+    bool Contains(int X, int Y);
+    bool Overlaps(const TStack& Other) const;
+    void UpdateLabelRect();
+    bool IsVisible() const { return (ShowFlags & sfHidden) == 0; }
+    bool HasEmptyMark() const { return (ShowFlags & sfEmptyMark) != 0; }
+    bool IsFaceDown() const { return (ShowFlags & sfFaceDown) != 0; }
+    bool HasCountLabel() const { return (ShowFlags & sfCountLabel) != 0; }
+    void SetFaceDown(bool B);
+    bool HasRule(int Mask) const { return (RuleFlags & Mask) == Mask; }
+    int GetCounter() const { return Counter; }
+    void SetCounter(int V) { Counter = V; }
+    int GetLimit() const { return Limit; }
+    void SetLimit(int V) { Limit = V; }
+    void SortByRank();
+    int GetRoom() const { return Room; }
+};

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds Quellmoor with its tests (installing what is missing first) and runs the whole suite.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/deps.sh test
+cmake --preset default -DQUELLMOOR_TESTS=ON >/dev/null
+cmake --build --preset default
+ctest --preset default

@@ -1,0 +1,151 @@
+#include "ui/canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Clips a copy of W x H pixels from (SX, SY) in Source to (X, Y) in Dest.
+bool ClipCopy(const QImage& Dest, const QImage& Source, int& X, int& Y, int& SX, int& SY, int& W,
+              int& H) {
+    if (SX < 0) { W += SX; X -= SX; SX = 0; }
+    if (SY < 0) { H += SY; Y -= SY; SY = 0; }
+    if (X < 0) { W += X; SX -= X; X = 0; }
+    if (Y < 0) { H += Y; SY -= Y; Y = 0; }
+    W = std::min({W, Source.width() - SX, Dest.width() - X});
+    H = std::min({H, Source.height() - SY, Dest.height() - Y});
+    return W > 0 && H > 0;
+}
+
+QImage AsRgb32(const QImage& Image) {
+    return Image.format() == QImage::Format_RGB32 ? Image
+                                                  : Image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+void TCanvas::FillRect(const TRect& R, QRgb Colour) {
+    const QRect Clip = R.ToQRect().intersected(Target->rect());
+    if (Clip.isEmpty()) return;
+    for (int Y = Clip.top(); Y <= Clip.bottom(); ++Y) {
+        QRgb* Line = reinterpret_cast<QRgb*>(Target->scanLine(Y)) + Clip.left();
+        std::fill(Line, Line + Clip.width(), Colour);
+    }
+    Changed(Clip);
+}
+
+void TCanvas::Copy(int X, int Y, const QImage& Source, int SX, int SY, int W, int H,
+                   TCopyMode Mode) {
+    if (Source.isNull() || !ClipCopy(*Target, Source, X, Y, SX, SY, W, H)) return;
+    const QImage Src = AsRgb32(Source);
+    for (int Row = 0; Row < H; ++Row) {
+        QRgb* D = reinterpret_cast<QRgb*>(Target->scanLine(Y + Row)) + X;
+        const QRgb* S = reinterpret_cast<const QRgb*>(Src.constScanLine(SY + Row)) + SX;
+        switch (Mode) {
+        case TCopyMode::Source: std::memcpy(D, S, size_t(W) * sizeof(QRgb)); break;
+        case TCopyMode::And:
+            for (int I = 0; I < W; ++I) D[I] = (D[I] & S[I]) | 0xFF000000;
+            break;
+        case TCopyMode::Or:
+            for (int I = 0; I < W; ++I) D[I] |= S[I];
+            break;
+        }
+    }
+    Changed(QRect(X, Y, W, H));
+}
+
+void TCanvas::StretchDraw(const TRect& Dest, const QImage& Source) {
+    StretchDraw(Dest, Source, Source.rect());
+}
+
+void TCanvas::StretchDraw(const TRect& Dest, const QImage& Source, const QRect& SourceRect) {
+    if (Dest.IsEmpty() || Source.isNull()) return;
+    {
+        QPainter P(Target);
+        P.setCompositionMode(QPainter::CompositionMode_Source);
+        P.drawImage(Dest.ToQRect(), Source, SourceRect);
+    }
+    Changed(Dest.ToQRect().intersected(Target->rect()));
+}
+
+void TCanvas::Rectangle(const TRect& R, QRgb Fill, QRgb Pen) {
+    if (R.IsEmpty()) return;
+    FillRect(R, Fill);
+    FillRect(TRect{R.Left, R.Top, R.Right, R.Top + 1}, Pen);
+    FillRect(TRect{R.Left, R.Bottom - 1, R.Right, R.Bottom}, Pen);
+    FillRect(TRect{R.Left, R.Top, R.Left + 1, R.Bottom}, Pen);
+    FillRect(TRect{R.Right - 1, R.Top, R.Right, R.Bottom}, Pen);
+}
+
+void TCanvas::RoundRect(const TRect& R, int EW, int EH, QRgb Pen, const QRgb* Fill) {
+    if (R.IsEmpty()) return;
+    {
+        QPainter P(Target);
+        P.setRenderHint(QPainter::Antialiasing, false);
+        P.setPen(QPen(QColor::fromRgb(Pen), 0));
+        if (Fill)
+            P.setBrush(QColor::fromRgb(*Fill));
+        else
+            P.setBrush(Qt::NoBrush);
+        P.drawRoundedRect(QRect(R.Left, R.Top, R.Width() - 1, R.Height() - 1), EW / 2.0,
+                          EH / 2.0, Qt::AbsoluteSize);
+    }
+    Changed(R.ToQRect().intersected(Target->rect()));
+}
+
+void TCanvas::FloodFill(int X, int Y, QRgb Fill, QRgb Border) {
+    const int W = Target->width(), H = Target->height();
+    auto Pixel = [&](int PX, int PY) -> QRgb& {
+        return reinterpret_cast<QRgb*>(Target->scanLine(PY))[PX];
+    };
+    if (X < 0 || Y < 0 || X >= W || Y >= H || Pixel(X, Y) == Border) return;
+    std::vector<bool> Seen(size_t(W) * size_t(H), false);
+    std::vector<std::pair<int, int>> Seeds{{X, Y}};
+    QRect Touched;
+    while (!Seeds.empty()) {
+        auto [SX, SY] = Seeds.back();
+        Seeds.pop_back();
+        if (Seen[size_t(SY) * W + SX] || Pixel(SX, SY) == Border) continue;
+        int L = SX, R = SX;
+        while (L > 0 && !Seen[size_t(SY) * W + L - 1] && Pixel(L - 1, SY) != Border) --L;
+        while (R < W - 1 && !Seen[size_t(SY) * W + R + 1] && Pixel(R + 1, SY) != Border) ++R;
+        for (int I = L; I <= R; ++I) {
+            Seen[size_t(SY) * W + I] = true;
+            Pixel(I, SY) = Fill;
+            for (int NY : {SY - 1, SY + 1})
+                if (NY >= 0 && NY < H && !Seen[size_t(NY) * W + I] && Pixel(I, NY) != Border)
+                    Seeds.push_back({I, NY});
+        }
+        Touched |= QRect(L, SY, R - L + 1, 1);
+    }
+    Changed(Touched);
+}
+
+void TCanvas::TextOut(int X, int Y, const QString& Text) {
+    QRect Bounds;
+    {
+        QPainter P(Target);
+        P.setFont(Font);
+        P.setPen(QColor::fromRgb(FontColour));
+        const QFontMetrics M(Font);
+        P.drawText(X, Y + M.ascent(), Text);
+        Bounds = M.boundingRect(Text).translated(X, Y + M.ascent()).adjusted(-1, -1, 1, 1);
+    }
+    Changed(Bounds.intersected(Target->rect()));
+}
+
+void ResizeImage(QImage& Image, int W, int H) {
+    W = std::max(W, 1);
+    H = std::max(H, 1);
+    if (!Image.isNull() && Image.width() == W && Image.height() == H) return;
+    QImage Resized(W, H, QImage::Format_RGB32);
+    Resized.fill(TableGreen);
+    if (!Image.isNull()) {
+        TCanvas C(&Resized);
+        C.Copy(0, 0, Image);
+    }
+    Image = std::move(Resized);
+}

@@ -1,0 +1,130 @@
+#include "ui/card_rend.h"
+
+#include "cards/card.h"
+#include "ui/artwork.h"
+#include "ui/recipes.h"
+
+#include <cmath>
+
+namespace {
+
+int SizeClassFor(int W) { return W < 55 ? 0 : W < 69 ? 1 : W < 88 ? 2 : 3; }
+
+QImage WhiteCard(int W, int H) {
+    QImage Image(W, H, QImage::Format_RGB32);
+    Image.fill(White);
+    return Image;
+}
+
+} // namespace
+
+void TCardRend::Prepare(int W, int H, int Design) {
+    if (Prepared && (W != Width || H != Height)) Release();
+    if (Prepared) return;
+    SizeClass = SizeClassFor(W);
+    Width = std::max(W, MinWidth);
+    Height = std::max(H, MinHeight);
+    Sheet = &TArtwork::Get().Sheets[size_t(SizeClass)];
+    CardRect = TRect{0, 0, Width, Height};
+    for (int Suit = 0; Suit < 4; ++Suit)
+        for (int Rank = 1; Rank <= 13; ++Rank)
+            BuildPicture(Faces[size_t(TCard::FaceIndex(Rank, Suit))],
+                         TCard::CardTableIndex(Rank, Suit));
+    PaintBack(BlankPicture, BlankDesign);
+    BuildPicture(MarkPicture, MarkCode);
+    PaintBack(BackPicture, Design);
+    // The card shape as an AND mask (black inside, white outside): drawing a face is then
+    // two block copies, the mask and the face ORed over it.
+    ShapeMask = WhiteCard(Width, Height);
+    const QRgb Fill = Black;
+    TCanvas(&ShapeMask).RoundRect(CardRect, CornerWidth, CornerHeight, Black, &Fill);
+    Prepared = true;
+}
+
+void TCardRend::Release() {
+    for (QImage& Face : Faces) Face = QImage();
+    BlankPicture = MarkPicture = BackPicture = ShapeMask = QImage();
+    Prepared = false;
+}
+
+void TCardRend::SetBack(int Design) { PaintBack(BackPicture, Design); }
+
+void TCardRend::DrawSpecial(TCanvas& Canvas, int X, int Kind, int Y) const {
+    switch (Kind) {
+    case skBack: Canvas.Copy(X, Y, BackPicture); break;
+    case skMark: Canvas.Copy(X, Y, MarkPicture); break;
+    case skErase: Canvas.FillRect(TRect{X, Y, X + Width, Y + Height}, TableGreen); break;
+    case skBlank: Canvas.Copy(X, Y, BlankPicture); break;
+    case skWhiteShape: {
+        const QRgb Fill = White;
+        Canvas.RoundRect(TRect{X, Y, X + Width, Y + Height}, CornerWidth, CornerHeight, Black,
+                         &Fill);
+        break;
+    }
+    case skBlackShape: Canvas.Copy(X, Y, ShapeMask, TCopyMode::And); break;
+    default: break;
+    }
+}
+
+void TCardRend::DrawFace(TCanvas& Canvas, int X, int FaceIndex, int Y) const {
+    DrawSpecial(Canvas, X, skBlackShape, Y);
+    Canvas.Copy(X, Y, Faces[size_t(FaceIndex)], TCopyMode::Or);
+}
+
+int TCardRend::PercentX(double P) const { return int(std::nearbyint(P * Width * 0.01)); }
+int TCardRend::PercentY(double P) const { return int(std::nearbyint(P * Height * 0.01)); }
+
+void TCardRend::BuildPicture(QImage& Bitmap, int Code) {
+    Bitmap = WhiteCard(Width, Height);
+    TCanvas C(&Bitmap);
+    for (const TRecipeStep& S : Recipe(Code)) {
+        if (S.Primitive == 0) break;
+        RunStep(C, S.Primitive, S.A, S.B);
+    }
+}
+
+void TCardRend::RunStep(TCanvas& C, int Primitive, int A, int B) {
+    const TArtwork& Art = TArtwork::Get();
+    if (Primitive <= 60) {
+        const int Row = (Primitive - 1) / GlyphColumns, Column = (Primitive - 1) % GlyphColumns;
+        const TGlyphRect G = GlyphRect(SizeClass, Row, Column);
+        const int GH = GlyphHeight(SizeClass);
+        C.Copy(PercentX(A) - G.Width / 2, PercentY(B) - GH / 2, *Sheet, G.X, Row * GH, G.Width, GH,
+               TCopyMode::And);
+        return;
+    }
+    switch (Primitive) {
+    case rpOutline:
+        CornerWidth = PercentX(18);
+        CornerHeight = PercentY(18);
+        C.RoundRect(CardRect, CornerWidth, CornerHeight, Black, nullptr);
+        for (auto [PX, PY] : {std::pair{0, 0}, {Width - 1, 0}, {0, Height - 1}, {Width - 1, Height - 1}})
+            C.FloodFill(PX, PY, TableGreen, Black);
+        break;
+    case rpFrame:
+        C.Rectangle(TRect{PercentX(20), PercentY(18), PercentX(80), PercentY(82)}, White, Black);
+        break;
+    case rpTile: {
+        const int Cols = Width / 32 + 1, Rows = Height / 32 + 1;
+        for (int R = 0; R < Rows; ++R)
+            for (int Col = 0; Col < Cols; ++Col)
+                C.Copy(PercentX(50) + 32 * Col - 16 * Cols, PercentY(50) + 32 * R - 16 * Rows,
+                       Art.Ghost);
+        break;
+    }
+    case rpPicture: {
+        const TRect Inside = A < 12 ? TRect{PercentX(20) + 1, PercentY(18) + 1, PercentX(80) - 1,
+                                            PercentY(82) - 1}
+                                    : TRect{PercentX(28) + 1, PercentY(30) + 1, PercentX(72) - 1,
+                                            PercentY(70) - 1};
+        C.StretchDraw(Inside, Art.Pictures[size_t(A)]);
+        break;
+    }
+    default: break; // 64 and 65 draw nothing
+    }
+}
+
+void TCardRend::PaintBack(QImage& Bitmap, int Design) {
+    Bitmap = WhiteCard(Width, Height);
+    TCanvas(&Bitmap).StretchDraw(CardRect, TArtwork::Get().Back(Design));
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/canvas.h"
+
+#include <QImage>
+
+#include <array>
+
+// Composes one picture of every card face at the current card size, plus the back in the
+// chosen design, the blank card and the empty-stack mark, and draws them on request.
+class TCardRend {
+public:
+    // Kinds of DrawSpecial.
+    enum { skBack = 1, skMark = 2, skErase = 3, skBlank = 4, skWhiteShape = 5, skBlackShape = 6 };
+    static constexpr int MinWidth = 39, MinHeight = 52;
+    static constexpr int FirstDesign = 55, LastDesign = 67, BlankDesign = 68;
+    static constexpr int MarkCode = 53;
+
+    bool Prepared = false;
+    TRect CardRect;
+    const QImage* Sheet = nullptr; // glyph sheet of the current size class
+    int SizeClass = 1;
+    int CornerWidth = 0, CornerHeight = 0;
+    int Width = 0, Height = 0;
+    std::array<QImage, 104> Faces; // slots 0..51 used, by FaceIndex
+    QImage BlankPicture, MarkPicture, BackPicture;
+
+    TCardRend() = default;
+
+    void Prepare(int W, int H, int Design);
+    void Release();
+    void SetBack(int Design);
+    void DrawSpecial(TCanvas& Canvas, int X, int Kind, int Y) const;
+    void DrawFace(TCanvas& Canvas, int X, int FaceIndex, int Y) const;
+    const QImage& GetFace(int FaceIndex) const { return Faces[size_t(FaceIndex)]; }
+    const QImage& GetBack() const { return BackPicture; }
+    const QImage& GetBlank() const { return BlankPicture; }
+    int PercentX(double P) const;
+    int PercentY(double P) const;
+    void BuildPicture(QImage& Bitmap, int Code);
+    void PaintBack(QImage& Bitmap, int Design);
+
+private:
+    void RunStep(TCanvas& C, int Primitive, int A, int B);
+    QImage ShapeMask; // the card shape, black inside and white outside
+};
