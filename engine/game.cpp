@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-TGame* Game = nullptr;
-
 TGame::TGame(int DeckCount, TGameHost& Host, int Width, int Height)
     : TableWidth(Width), TableHeight(Height), DeckCount(DeckCount), Host(&Host),
       TableCanvasObject(&TableBitmap) {

@@ -1,0 +1,4 @@
+#include "engine/game.h"
+
+// Kept apart from the game object's code so that cards and pictures link without it.
+TGame* Game = nullptr;
