@@ -17,7 +17,9 @@ constexpr int StretchSteps = 6;
 TCard* const NullCard = &NullCardObject;
 TCard* const BlankCard = &BlankCardObject;
 
-TCard::TCard(int Rank, int Suit) : Rank(Rank), Suit(Suit) { Reset(); }
+TCard::TCard(int Rank, int Suit) : Rank(Rank), Suit(Suit) {
+    Reset();
+}
 
 void TCard::Reset() {
     FaceDown = false;
@@ -37,7 +39,10 @@ void TCard::Draw(TCanvas& Canvas, int X, int Y, bool Stretch) const {
         return;
     }
     int W = Game->GetCardWidth(), H = Game->GetCardHeight();
-    const TCardSize Big = CardSizes[Game->GetSizeIndex() + StretchSteps];
+    // Past the end of the size table there is no larger card: draw it at its own size.
+    const int BigIndex = Game->GetSizeIndex() + StretchSteps;
+    const TCardSize Big =
+        BigIndex >= 0 && BigIndex < CardSizeCount ? CardSizes[size_t(BigIndex)] : TCardSize{};
     if (Big.Width != 0 && Big.Height != 0) {
         X -= (Big.Width - W) / 2;
         Y -= (Big.Height - H) / 2;
@@ -50,15 +55,27 @@ void TCard::Draw(TCanvas& Canvas, int X, int Y, bool Stretch) const {
     Canvas.StretchDraw(TRect{X, Y, X + W, Y + H}, Picture);
 }
 
-bool SameSuit(const TCard* A, const TCard* B) { return A->Suit == B->Suit; }
-bool SameRank(const TCard* A, const TCard* B) { return A->Rank == B->Rank; }
-bool SameColour(const TCard* A, const TCard* B) { return A->IsBlack() == B->IsBlack(); }
-bool IsAce(const TCard* A) { return A->Rank == 1; }
-bool NextUp(const TCard* A, const TCard* B) { return A->Rank != 13 && B->Rank == A->Rank + 1; }
+bool SameSuit(const TCard* A, const TCard* B) {
+    return A->Suit == B->Suit;
+}
+bool SameRank(const TCard* A, const TCard* B) {
+    return A->Rank == B->Rank;
+}
+bool SameColour(const TCard* A, const TCard* B) {
+    return A->IsBlack() == B->IsBlack();
+}
+bool IsAce(const TCard* A) {
+    return A->Rank == 1;
+}
+bool NextUp(const TCard* A, const TCard* B) {
+    return A->Rank != 13 && B->Rank == A->Rank + 1;
+}
 bool NextUpWrap(const TCard* A, const TCard* B) {
     return B->Rank == A->Rank + 1 || (A->Rank == 13 && B->Rank == 1);
 }
-bool NextDown(const TCard* A, const TCard* B) { return A->Rank != 1 && B->Rank == A->Rank - 1; }
+bool NextDown(const TCard* A, const TCard* B) {
+    return A->Rank != 1 && B->Rank == A->Rank - 1;
+}
 bool NextDownWrap(const TCard* A, const TCard* B) {
     return B->Rank == A->Rank - 1 || (A->Rank == 1 && B->Rank == 13);
 }

@@ -42,5 +42,8 @@ public:
 
 private:
     void RunStep(TCanvas& C, int Primitive, int A, int B);
+    // The rounded black outline, with table green outside it.
+    void Outline(TCanvas& C);
+    void BuildShapeMask();
     QImage ShapeMask; // the card shape, black inside and white outside
 };
