@@ -1,6 +1,6 @@
 #include "cards/card.h"
 #include "engine/move.h"
-#include "rules/rules_framework.h"
+#include "rules/rules.h"
 
 int RankDistance(int R, int Base) {
     return ((13 - Base + R) % 13) + 1;

@@ -1,6 +1,6 @@
 #include "cards/card.h"
 #include "engine/move.h"
-#include "rules/rules_framework.h"
+#include "rules/rules.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #include "engine/host.h"
-#include "rules/rules_framework.h"
+#include "rules/rules.h"
 
 int StdEnd() {
     if (HasStack(Game->StockIdx) && !Stk(Game->StockIdx).IsEmpty()) return 0;

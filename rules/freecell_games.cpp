@@ -2,7 +2,7 @@
 // played on an open tableau, most with free cells.
 
 #include "cards/card.h"
-#include "rules/rules_framework.h"
+#include "rules/rules.h"
 
 namespace {
 TCard* First() {

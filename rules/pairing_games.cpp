@@ -3,7 +3,7 @@
 
 #include "cards/card.h"
 #include "engine/move.h"
-#include "rules/rules_framework.h"
+#include "rules/rules.h"
 
 int PyramidPick = 0;
 

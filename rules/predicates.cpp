@@ -1,7 +1,7 @@
 #include "cards/card.h"
 #include "engine/layout.h"
 #include "engine/move.h"
-#include "rules/rules_framework.h"
+#include "rules/rules.h"
 
 int DesignX(int V) {
     return ScaleX(V, Game->GetTableWidth());

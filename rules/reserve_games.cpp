@@ -2,7 +2,7 @@
 // and Tails and Forty Thieves (w/ grace): games of reserves and chosen base cards.
 
 #include "cards/card.h"
-#include "rules/rules_framework.h"
+#include "rules/rules.h"
 
 namespace {
 constexpr int AgnesII = 24;

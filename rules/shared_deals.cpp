@@ -1,5 +1,5 @@
 #include "cards/card.h"
-#include "rules/rules_framework.h"
+#include "rules/rules.h"
 
 #include <array>
 #include <utility>

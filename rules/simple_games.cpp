@@ -2,7 +2,7 @@
 // Klondike, Red and Black and Shamrocks: games whose play the shared rules cover.
 
 #include "cards/card.h"
-#include "rules/rules_framework.h"
+#include "rules/rules.h"
 
 namespace {
 constexpr int AuldLangSyne = 1;

@@ -1,7 +1,7 @@
 // Spider, Will-o-Wisp, Microbe and Mrs. Mop: games whose finished suits leave the table.
 
 #include "cards/card.h"
-#include "rules/rules_framework.h"
+#include "rules/rules.h"
 
 namespace {
 TCard* First() {
