@@ -1,5 +1,9 @@
 #include "tests/core/rules_fixture.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextStream>
+
 #include <map>
 #include <vector>
 
@@ -313,6 +317,48 @@ TEST_F(DealTest, DealTimeScoresStand) {
         EXPECT_EQ(G.Score, GapsScore());
     }
     EXPECT_TRUE(SomeRun);
+}
+
+// The golden dumps of the driver hold the same positions: every stack's cards as the table
+// gives them, and exactly the cards the live deal shows.
+TEST_F(DealTest, GoldenDumpsHoldTheTablesShapes) {
+    for (const TDealShape& Shape : Shapes())
+        for (uint32_t D : {0u, 1u, 2147483647u}) {
+            const QString Name = QString("%1/deals/%2_%3.txt")
+                                     .arg(QUELLMOOR_TEST_DATA)
+                                     .arg(Shape.Game, 2, 10, QChar('0'))
+                                     .arg(D);
+            QFile File(Name);
+            ASSERT_TRUE(File.open(QIODevice::ReadOnly)) << Name.toStdString();
+            QTextStream In(&File);
+            const QStringList Head = In.readLine().split(' ');
+            ASSERT_EQ(Head.size(), 3);
+            EXPECT_EQ(Head[0].toInt(), Shape.Game);
+            EXPECT_EQ(Head[1].toUInt(), D);
+            if (Shape.Score >= 0) {
+                EXPECT_EQ(Head[2].toInt(), Shape.Score) << Name.toStdString();
+            }
+            Deal(Shape.Game, D);
+            EXPECT_EQ(Head[2].toInt(), G.Score);
+            std::map<int, TRangeCount> Want;
+            for (const TRangeCount& R : Shape.Ranges)
+                for (int I = R.Lo; I <= R.Hi; ++I) Want[I] = R;
+            for (int I = 0; I < G.StackCount; ++I) {
+                const QString Line = In.readLine();
+                const QString Prefix = QString::number(I) + ":";
+                ASSERT_TRUE(Line.startsWith(Prefix)) << Name.toStdString();
+                const QString Body = Line.mid(Prefix.size()).trimmed();
+                const QStringList Cards = Body.isEmpty() ? QStringList{} : Body.split(' ');
+                EXPECT_EQ(Body.toStdString(), Show(I)) << Name.toStdString() << " " << I;
+                if (Shape.Game == 18 && I > 0) continue;
+                const int Down = int(Cards.filter(QRegularExpression("^#")).size());
+                EXPECT_EQ(int(Cards.size()), Want.count(I) ? Want[I].Cards : 0)
+                    << Name.toStdString() << " stack " << I;
+                EXPECT_EQ(Down, Want.count(I) ? Want[I].Down : 0)
+                    << Name.toStdString() << " stack " << I;
+            }
+            EXPECT_TRUE(In.atEnd());
+        }
 }
 
 } // namespace

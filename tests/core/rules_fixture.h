@@ -80,6 +80,10 @@ protected:
         std::string Out;
         for (TCard* C : S(I).Cards) {
             if (!Out.empty()) Out += ' ';
+            if (C == BlankCard) {
+                Out += "BL";
+                continue;
+            }
             if (C->FaceDown) Out += '#';
             Out += "A23456789TJQK"[C->Rank - 1];
             Out += "CDHS"[C->Suit];
