@@ -1,0 +1,48 @@
+#include "ui/choose_dlg.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+int32_t DealNumberFromText(QString& Text) {
+    if (Text.isEmpty()) return 0;
+    QString Digits;
+    for (QChar C : Text)
+        if (C >= u'0' && C <= u'9') Digits += C;
+    Digits.truncate(10);
+    // Ten digits compare as numbers when compared as text.
+    static const QString Largest = QStringLiteral("2147483647");
+    if (Digits.size() == 10 && Digits > Largest) {
+        Digits = Largest;
+        Text = Largest;
+    }
+    return Digits.isEmpty() ? 0 : Digits.toInt();
+}
+
+TChooseDlg::TChooseDlg(QWidget* Parent)
+    : TFixedDialog(Parent, QStringLiteral("Choose Deal Number"), 346, 146, DialogFont(11, false)) {
+    Label1 = AddLabel(QStringLiteral("Choose the deal number you wish to play:"),
+                      QRect(12, 14, 326, 24));
+    Label1->setFont(DialogFont(16, false));
+    ChoiceEdit = new QLineEdit(this);
+    ChoiceEdit->setGeometry(16, 48, 160, 30);
+    ChoiceEdit->setMaxLength(13);
+    ChoiceEdit->setFont(DialogFont(16, true));
+    OkBttn = AddButton(QStringLiteral("OK"), QRect(72, 100, 89, 30));
+    OkBttn->setDefault(true);
+    CancelBttn = AddButton(QStringLiteral("Cancel"), QRect(185, 100, 89, 30));
+    connect(OkBttn, &QPushButton::clicked, this, &TChooseDlg::OkBttnClick);
+    connect(CancelBttn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TChooseDlg::showEvent(QShowEvent* Event) {
+    TFixedDialog::showEvent(Event);
+    ChoiceEdit->setFocus();
+}
+
+void TChooseDlg::OkBttnClick() {
+    QString Text = ChoiceEdit->text();
+    ChosenDeal = DealNumberFromText(Text);
+    if (Text != ChoiceEdit->text()) ChoiceEdit->setText(Text);
+    accept();
+}

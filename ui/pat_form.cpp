@@ -1,0 +1,319 @@
+// The main window: start-up, shut-down, the game's host, and the table's events.
+#include "ui/pat_form.h"
+
+#include "cards/rand.h"
+#include "engine/game.h"
+#include "store/all_scr_dlg.h"
+#include "store/all_stats.h"
+#include "store/one_scr_dlg.h"
+#include "ui/about_box.h"
+#include "ui/artwork.h"
+#include "ui/card_back_dlg.h"
+#include "ui/choose_dlg.h"
+#include "ui/dialog_runner.h"
+#include "ui/help_window.h"
+#include "ui/message_dlgs.h"
+#include "ui/table_view.h"
+#include "ui/who_are_you_dlg.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPixmap>
+
+#include <algorithm>
+
+TPatForm* PatForm = nullptr;
+
+namespace {
+constexpr int StartWidth = 640, StartHeight = 480;
+} // namespace
+
+TPatForm::TPatForm(const TFormSetup& Setup) {
+    PatForm = this;
+    setWindowTitle(QStringLiteral("Quellmoor"));
+    setWindowIcon(QPixmap::fromImage(TArtwork::Get().Icon));
+    View = new TTableView(*this);
+    View->setMinimumSize(MinWidth, MinHeight - TGame::CaptionAllowance);
+    setCentralWidget(View);
+    Timer.setInterval(50);
+    connect(&Timer, &QTimer::timeout, this, &TPatForm::TimerTimer);
+    FormCreate(Setup);
+    CreateDialogs();
+}
+
+TPatForm::~TPatForm() {
+    FormDestroy();
+    delete Help;
+    for (QDialog* D :
+         std::initializer_list<QDialog*>{AboutBox, LoseDlg, CardBackDlg, WelcomeDlg, WhoAreYouDlg,
+                                         OneScrDlg, AllScrDlg, ChooseDlg})
+        delete D;
+    G->Reset();
+    G.reset();
+    Game = nullptr;
+    Stats.reset();
+    AllStats = nullptr;
+    Rand.reset();
+    DealRand = nullptr;
+    if (PatForm == this) PatForm = nullptr;
+}
+
+void TPatForm::FormCreate(const TFormSetup& Setup) {
+    FirstShow = true;
+    OwnRunner = Setup.Runner ? nullptr : std::make_unique<TModalRunner>();
+    Runner = Setup.Runner ? Setup.Runner : OwnRunner.get();
+    HelpPath = Setup.HelpPath.isEmpty() ? THelpWindow::DefaultPath() : Setup.HelpPath;
+    SeedSystemRandomFromClock();
+    Rand = std::make_unique<TRand>();
+    DealRand = Rand.get();
+    BannerStarted = false;
+    Stats = std::make_unique<All_Stats>();
+    Stats->SetSettingsFolder(Setup.SettingsFolder);
+    Stats->SetLegacyFolder(Setup.LegacyFolder);
+    AllStats = Stats.get();
+    int X = 0, Y = 0, W = StartWidth, H = StartHeight;
+    if (!Stats->LegacyWindowPos(X, Y, W, H)) Stats->IniWindowPos(X, Y, W, H);
+    W = std::max(W, MinWidth);
+    H = std::max(H, MinHeight);
+    G = std::make_unique<TGame>(1, *this, W, H);
+    Game = G.get();
+    CreateMenus();
+    ApplyBounds(X, Y, W, H);
+    LoadSettings();
+    AutoMoveMItm->setChecked(G->GetAutoMove());
+    CheckCurrentGame();
+    View->FitImage(W, H - TGame::CaptionAllowance);
+    G->Resize(View->Canvas(), W, H);
+    G->StartDeal();
+    G->RefreshTable();
+    CountPlayed();
+}
+
+// The window gets a table of W x (H - 41) under its menu bar.
+void TPatForm::ApplyBounds(int X, int Y, int W, int H) {
+    move(X, Y);
+    resize(W, H - TGame::CaptionAllowance + menuBar()->sizeHint().height());
+}
+
+// The settings of an earlier edition are imported when they are there; otherwise the
+// settings file is read, which tells whether this is a first run.
+void TPatForm::LoadSettings() {
+    TGameOptions O = OptionsOf(*G);
+    const bool Imported = Stats->ReadLegacy(O);
+    WelcomeDue = !Imported && Stats->ReadSettings(O);
+    O.Window.Width = std::max(O.Window.Width, MinWidth);
+    O.Window.Height = std::max(O.Window.Height, MinHeight);
+    ApplyOptions(O, *G);
+}
+
+void TPatForm::CreateDialogs() {
+    AboutBox = new TAboutBox(this);
+    LoseDlg = new TLoseDlg(this);
+    CardBackDlg = new TCardBackDlg(this, *G);
+    WelcomeDlg = new TWelcomeDlg(this);
+    WhoAreYouDlg = new TWhoAreYouDlg(this, *G, *Stats);
+    OneScrDlg = new TOneScrDlg(this, *G, *Stats);
+    AllScrDlg = new TAllScrDlg(this, *G, *Stats);
+    ChooseDlg = new TChooseDlg(this);
+}
+
+void TPatForm::showEvent(QShowEvent* Event) {
+    QMainWindow::showEvent(Event);
+    if (!FirstShow) return;
+    FirstShow = false;
+    // The first-run dialogs come once the window is up, from the event loop.
+    QMetaObject::invokeMethod(this, &TPatForm::FormShow, Qt::QueuedConnection);
+}
+
+void TPatForm::FormShow() {
+    if (const QString Notice = Stats->TakeSettingsMessage(); !Notice.isEmpty())
+        Message(QStringLiteral("Quellmoor"), Notice, QMessageBox::Warning);
+    if (G->AskName) RunDialog(*WhoAreYouDlg);
+    if (WelcomeDue) {
+        WelcomeDue = false;
+        RunDialog(*WelcomeDlg);
+    }
+}
+
+void TPatForm::FormPaint() {
+    if (BannerStarted) return;
+    // The banner would start here, on the first paint.
+    BannerStarted = true;
+    // For timing the start-up: the program ends once the table has first been painted.
+    if (qEnvironmentVariableIsSet("QUELLMOOR_QUIT_AFTER_FIRST_PAINT"))
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void TPatForm::FormResize() {
+    const int W = std::max(View->width(), MinWidth);
+    const int H = std::max(View->height() + TGame::CaptionAllowance, MinHeight);
+    AdBounds.moveLeft(BannerWidth < W ? (W - BannerWidth) / 2 : 0);
+    if (!G) return;
+    View->FitImage(W, H - TGame::CaptionAllowance);
+    G->Resize(View->Canvas(), W, H);
+}
+
+void TPatForm::keyPressEvent(QKeyEvent* Event) {
+    FormKeyDown(Event->key());
+    QMainWindow::keyPressEvent(Event);
+}
+
+void TPatForm::FormKeyDown(int Key) {
+    if (Key == Qt::Key_Escape) showMinimized();
+}
+
+// Presses and double clicks wait while cards are in hand; moves and releases do not.
+void TPatForm::FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint P,
+                             bool Double) {
+    EventModifiers = Shift;
+    if (Destroyed || G->InHand) return;
+    TCanvas& C = View->Canvas();
+    switch (Button) {
+    case Qt::LeftButton:
+        if (!Double) {
+            G->PressCard(C, P);
+            return;
+        }
+        G->SetPlayed(true);
+        G->DoubleClick(C, P);
+        G->AutoStep(C);
+        G->EndCheck(C);
+        return;
+    case Qt::RightButton: G->RightPress(C, P); return;
+    case Qt::MiddleButton:
+        if (!Double) G->Peek(C, P);
+        return;
+    default: return;
+    }
+}
+
+void TPatForm::FormMouseMove(QPoint P) {
+    if (!Destroyed) G->DragTo(View->Canvas(), P);
+}
+
+void TPatForm::FormMouseUp(Qt::MouseButton Button, QPoint P) {
+    if (Destroyed) return;
+    TCanvas& C = View->Canvas();
+    if (Button == Qt::LeftButton) {
+        G->Drop(C, P);
+        G->SetPlayed(true);
+        G->AutoStep(C);
+        G->EndCheck(C);
+    } else if (Button == Qt::RightButton || Button == Qt::MiddleButton) {
+        G->RepaintWindow(); // takes a peeked card away
+    }
+}
+
+void TPatForm::TimerTimer() {
+    if (G->IsAnimating()) G->TimerStep(View->Canvas());
+}
+
+void TPatForm::closeEvent(QCloseEvent* Event) {
+    FormDestroy();
+    Event->accept();
+}
+
+void TPatForm::FormDestroy() {
+    if (Destroyed) return;
+    Destroyed = true;
+    Timer.stop();
+    UncountUnplayed();
+    G->SetWindowLeft(x());
+    G->SetWindowTop(y());
+    if (!Stats->SaveSettings(*G)) ReportSaveFailure();
+    if (Help) Help->close();
+}
+
+void TPatForm::ReportSaveFailure() {
+    const QString Text = QStringLiteral("Couldn't write to the INI file.");
+    // When the session is ending nobody is there to answer a message box.
+    if (CloseRequested)
+        qWarning("Quellmoor: %s (%s)", qPrintable(Text), qPrintable(Stats->SaveError()));
+    else
+        Message(QStringLiteral("Quellmoor Error"), Text, QMessageBox::Warning, Stats->SaveError());
+}
+
+void TPatForm::RequestClose() {
+    if (CloseRequested) return;
+    CloseRequested = true;
+    // Open dialogs give way first, so that whatever waits on them finishes before the save.
+    for (QWidget* W : QApplication::topLevelWidgets())
+        if (auto* D = qobject_cast<QDialog*>(W); D && D->isVisible()) D->reject();
+    if (DialogDepth == 0) close();
+}
+
+int TPatForm::RunDialog(QDialog& Dialog) {
+    if (CloseRequested) return QDialog::Rejected;
+    ++DialogDepth;
+    const int Result = Runner->Run(Dialog);
+    --DialogDepth;
+    AfterDialog();
+    return Result;
+}
+
+void TPatForm::Message(const QString& Caption, const QString& Text, QMessageBox::Icon Icon,
+                       const QString& Detail) {
+    if (CloseRequested) return;
+    ++DialogDepth;
+    Runner->Message(this, Caption, Text, Icon, Detail);
+    --DialogDepth;
+    AfterDialog();
+}
+
+// A close asked for while a dialog was open happens once every dialog has returned.
+void TPatForm::AfterDialog() {
+    if (CloseRequested && DialogDepth == 0)
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+TCanvas& TPatForm::WindowCanvas() {
+    return View->Canvas();
+}
+
+void TPatForm::SetCaption(const QString& Caption) {
+    setWindowTitle(Caption);
+}
+
+void TPatForm::ShowMessage(const QString& Caption, const QString& Text) {
+    Message(Caption, Text, QMessageBox::NoIcon);
+}
+
+void TPatForm::ShowLoseDialog(const QString& Caption) {
+    LoseDlg->setWindowTitle(Caption);
+    RunDialog(*LoseDlg);
+}
+
+void TPatForm::Beep() {
+    QApplication::beep();
+}
+
+// The Shift key as it was at the mouse event being handled.
+bool TPatForm::IsShiftDown() {
+    return EventModifiers.testFlag(Qt::ShiftModifier);
+}
+
+void TPatForm::SetTimerEnabled(bool On) {
+    if (!On)
+        Timer.stop();
+    else if (!Timer.isActive())
+        Timer.start();
+}
+
+void TPatForm::CountWin() {
+    Stats->AddWon(G->PlayerIndex, G->GetGameIndex());
+}
+
+void TPatForm::CountPlayed() {
+    Stats->AddPlayed(G->PlayerIndex, G->GetGameIndex(), 1);
+}
+
+// A deal the player never touched was counted when it started; leaving it takes that back.
+void TPatForm::UncountUnplayed() {
+    if (!G->IsPlayed()) Stats->AddPlayed(G->PlayerIndex, G->GetGameIndex(), -1);
+}
+
+bool TPatForm::Busy() const {
+    return G->IsAnimating();
+}

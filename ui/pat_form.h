@@ -1,0 +1,169 @@
+#pragma once
+
+#include "engine/host.h"
+#include "ui/help_window.h"
+
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+
+class All_Stats;
+class QAction;
+class QDialog;
+class QMenu;
+class TAboutBox;
+class TAllScrDlg;
+class TCardBackDlg;
+class TChooseDlg;
+class TDialogRunner;
+class TGame;
+class TLoseDlg;
+class TOneScrDlg;
+class TRand;
+class TTableView;
+class TWelcomeDlg;
+class TWhoAreYouDlg;
+
+// Where the window keeps its files and how it shows its dialogs; the program takes the
+// defaults, tests their own.
+struct TFormSetup {
+    QString SettingsFolder;          // empty: the user's configuration folder
+    QString LegacyFolder;            // empty: the current folder
+    QString HelpPath;                // empty: "Qmoor.hlp" beside the program
+    TDialogRunner* Runner = nullptr; // null: real modal dialogs
+};
+
+// The main window: the green table under the menu bar. It owns the deal generator, the
+// game and the players' store for the whole run (the globals DealRand, Game and AllStats
+// point at them), routes mouse, keyboard, menu and timer events to the game, counts the
+// deals played, and saves everything when it closes.
+class TPatForm : public QMainWindow, public TGameHost {
+    Q_OBJECT
+public:
+    static constexpr int MinWidth = 50, MinHeight = 100;
+    static constexpr int BannerWidth = 468, BannerHeightPx = 60;
+
+    explicit TPatForm(const TFormSetup& Setup = {});
+    ~TPatForm() override;
+
+    // What the game asks of the window.
+    TCanvas& WindowCanvas() override;
+    void SetCaption(const QString& Caption) override;
+    void ShowMessage(const QString& Caption, const QString& Text) override;
+    void ShowLoseDialog(const QString& Caption) override;
+    void Beep() override;
+    bool IsShiftDown() override;
+    void SetTimerEnabled(bool On) override;
+    int BannerHeight() override { return BannerHeightPx; }
+    void CountWin() override;
+
+    // Events of the window.
+    void FormShow();
+    void FormPaint();
+    void FormResize();
+    void FormKeyDown(int Key);
+    void FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint P, bool Double);
+    void FormMouseMove(QPoint P);
+    void FormMouseUp(Qt::MouseButton Button, QPoint P);
+    void TimerTimer();
+    // Saves everything; runs once, when the window closes.
+    void FormDestroy();
+    // The desktop session ends: close the window as the player would, settings saved.
+    void RequestClose();
+
+    // Menu commands.
+    void NewMItmClick();
+    void RestartMItmClick();
+    void ChooseDealMItmClick();
+    void QuitMItmClick();
+    void SelectMItmClick(int GameNo);
+    void UndoMItmClick();
+    void RedoMItmClick();
+    void SetBookmarkMItmClick();
+    void RestoreBookmarkMItmClick();
+    void ThisStatsMItmClick();
+    void AllStatsMItmClick();
+    void AutoMoveMItmClick();
+    void DesignMItmClick();
+    void SetNameMItmClick();
+    void ContentsMItmClick();
+    void HowMItmClick();
+    void AboutMItmClick();
+
+    TGame& GetGame() { return *G; }
+    All_Stats& GetStats() { return *Stats; }
+    TTableView& Table() { return *View; }
+    // Where the banner sits: across the top of the table, centred.
+    QRect BannerBounds() const { return AdBounds; }
+    bool WelcomeIsDue() const { return WelcomeDue; }
+    THelpWindow* HelpWindow() const { return Help; }
+
+    // The menu, item by item; GameMenuItems by game number.
+    QAction *NewMItm, *RestartMItm, *ChooseDealMItm, *QuitMItm;
+    QAction *UndoMItm, *RedoMItm, *SetBookmarkMItm, *RestoreBookmarkMItm;
+    QAction *ThisStatsMItm, *AllStatsMItm, *AutoMoveMItm, *DesignMItm, *SetNameMItm;
+    QAction *ContentsMItm, *HowMItm, *AboutMItm;
+    QMenu* SelectMenu;
+    std::array<QAction*, 47> GameMenuItems{};
+
+    // The dialogs, made once and reused.
+    TAboutBox* AboutBox;
+    TLoseDlg* LoseDlg;
+    TCardBackDlg* CardBackDlg;
+    TWelcomeDlg* WelcomeDlg;
+    TWhoAreYouDlg* WhoAreYouDlg;
+    TOneScrDlg* OneScrDlg;
+    TAllScrDlg* AllScrDlg;
+    TChooseDlg* ChooseDlg;
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+
+private:
+    void FormCreate(const TFormSetup& Setup);
+    void CreateMenus();
+    void CreateGameMenu(QMenu& Menu);
+    void CreateDialogs();
+    void LoadSettings();
+    void ApplyBounds(int X, int Y, int W, int H);
+    void CheckCurrentGame();
+    void CountPlayed();
+    void UncountUnplayed();
+    void StartAndCount();
+    bool Busy() const;
+    int RunDialog(QDialog& Dialog);
+    void Message(const QString& Caption, const QString& Text, QMessageBox::Icon Icon,
+                 const QString& Detail = QString());
+    void AfterDialog();
+    void ShowHelp(const QString& Key);
+    void ReportSaveFailure();
+
+    std::unique_ptr<TDialogRunner> OwnRunner;
+    TDialogRunner* Runner = nullptr;
+    QString HelpPath;
+    std::unique_ptr<TRand> Rand;
+    std::unique_ptr<All_Stats> Stats;
+    std::unique_ptr<TGame> G;
+    TTableView* View = nullptr;
+    QTimer Timer;
+    QRect AdBounds{0, 0, BannerWidth, BannerHeightPx};
+    QPointer<THelpWindow> Help;
+    Qt::KeyboardModifiers EventModifiers;
+    bool FirstShow = true;
+    bool BannerStarted = false;
+    bool WelcomeDue = false;
+    bool Destroyed = false;
+    bool CloseRequested = false;
+    int DialogDepth = 0;
+};
+
+// The main window of the running program.
+extern TPatForm* PatForm;
