@@ -97,7 +97,6 @@ void TPatForm::CreateGameMenu(QMenu& Menu) {
         switch (E.Kind) {
         case TGameMenuEntry::Item: {
             QAction* A = Into.addAction(QString::fromUtf8(E.Caption));
-            A->setCheckable(true);
             A->setData(E.GameNo);
             GameMenuItems[size_t(E.GameNo)] = A;
             connect(A, &QAction::triggered, this, [this, No = E.GameNo] { SelectMItmClick(No); });
@@ -113,9 +112,14 @@ void TPatForm::CreateGameMenu(QMenu& Menu) {
     }
 }
 
-// Only the current game's item carries the check mark.
+// Only the current game's item carries a check mark; the others show none at all, not an
+// empty box.
 void TPatForm::CheckCurrentGame() {
-    for (QAction* A : GameMenuItems) A->setChecked(A->data().toInt() == G->GetGameIndex());
+    for (QAction* A : GameMenuItems) {
+        const bool Current = A->data().toInt() == G->GetGameIndex();
+        A->setCheckable(Current);
+        A->setChecked(Current);
+    }
 }
 
 void TPatForm::StartAndCount() {
