@@ -18,11 +18,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPixmap>
 
 #include <algorithm>
+#include <cstdlib>
 
 TPatForm* PatForm = nullptr;
 
@@ -141,9 +143,16 @@ void TPatForm::FormPaint() {
     if (BannerStarted) return;
     // The banner would start here, on the first paint.
     BannerStarted = true;
-    // For timing the start-up: the program ends once the table has first been painted.
-    if (qEnvironmentVariableIsSet("QUELLMOOR_QUIT_AFTER_FIRST_PAINT"))
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    // For timing the start-up only: once the screen holds the table, the program stops at
+    // once, saving nothing.
+    if (qEnvironmentVariableIsSet("QUELLMOOR_EXIT_AFTER_FIRST_PAINT"))
+        QMetaObject::invokeMethod(
+            this,
+            [] {
+                QGuiApplication::sync(); // the server has drawn what was sent
+                std::_Exit(0);
+            },
+            Qt::QueuedConnection);
 }
 
 void TPatForm::FormResize() {
