@@ -110,7 +110,9 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 xdotool search --onlyvisible --name '^Welcome' >/dev/null 2>&1 && fail "welcomed twice"
 xdotool mousemove 600 500 click 1
 sleep 0.3
+# A logout may send more than one signal; the second must not cut the save short.
 kill -TERM $pid
+kill -HUP $pid
 wait_exit $pid || fail "the program failed on SIGTERM"
 for line in Initial=Klondike CardBack=57 AutoMove=0 xpos=40 ypos=30 width=720 "Klondike=0 2 0"; do
   has_line "$line"
