@@ -159,10 +159,12 @@ TEST_F(Motion, AFlipStepIsDrawnAndNotQueued) {
     Card->FaceDown = true;
     Steps.emplace_back(TMve::CreateCard(Card, mkFlip, nullptr));
     Steps.back()->Source = &S(5);
+    const QImage Before = G.TableBitmap.copy();
     G.Motions.Add(Screen(), Steps.back().get());
     EXPECT_EQ(G.Motions.Count, 0);
     EXPECT_FALSE(G.IsAnimating());
     EXPECT_EQ(S(5).Busy, 0);
+    EXPECT_NE(G.TableBitmap, Before); // the back now shows on the table picture
 }
 
 TEST_F(Motion, AddChainQueuesInChainOrderAndReversesTheChain) {
