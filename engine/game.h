@@ -136,6 +136,7 @@ public:
     void RefreshTable();
     void DrawScore(TCanvas& Canvas);
     void Paint(TCanvas& Canvas);
+    static QFont ScoreFont();
     void RepaintWindow() { Paint(WindowCanvas()); }
     void RedrawStack(TStack& Stack); // Draw(table canvas, OnlyIfChanged = true)
 
@@ -160,8 +161,8 @@ public:
     // Play input.
     void PressCard(TCanvas& Canvas, QPoint Point);
     void TurnOver(TStack& S, TCard* Card);
-    void PickUpCard(QPoint Point, TCard* Card, TStack& S);
-    void PickUpRun(QPoint Point, TCard* Card, TStack& S);
+    void PickUpCard(TCanvas& Canvas, QPoint Point, TCard* Card, TStack& S);
+    void PickUpRun(TCanvas& Canvas, QPoint Point, TCard* Card, TStack& S);
     void DragTo(TCanvas& Canvas, QPoint Point);
     void Drop(TCanvas& Canvas, QPoint Point);
     void DoubleClick(TCanvas& Canvas, QPoint Point);
@@ -174,6 +175,11 @@ public:
 
 private:
     void PerformDrop(TMve* Chain);
+    void PutBackInHand();
+    void UndoStep(TMve& M, bool& Bookmark);
+    void RedoStep(TMve& M);
+    void UpdateScoreRect();
+    void PrepareRenderer();
     void ResizeBitmaps(int TableAreaHeight);
 
     TGameHost* Host;

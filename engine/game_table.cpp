@@ -1,4 +1,5 @@
 #include "engine/game_info.h"
+#include "rules/rules.h"
 
 #include <initializer_list>
 
@@ -507,6 +508,6 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x620, 0, 10}}),
      Flags({{1, 0, 10}}),
      16, 9, 10, 10, NoStack, NoStack, 0, 8, NoStack, NoStack,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     TestAreaDeal, NoClick, AnyMoveCheck, nullptr, nullptr, nullptr},
 }};
 // clang-format on

@@ -1,0 +1,42 @@
+// Drawing the table: everything goes into the table bitmap, which is then copied to the
+// window.
+
+#include "engine/game.h"
+
+#include "stacks/stack.h"
+
+void TGame::FullRedraw() {
+    ClearTable(TableCanvasObject);
+    for (TStack* S : DrawOrder) {
+        S->Invalidate();
+        S->Draw(TableCanvasObject, false);
+    }
+    DrawScore(TableCanvasObject);
+    RepaintWindow();
+}
+
+void TGame::RefreshTable() {
+    for (TStack* S : DrawOrder) S->Draw(TableCanvasObject, true);
+    RedrawDirty(TableCanvasObject);
+    DrawScore(TableCanvasObject);
+    RepaintWindow();
+}
+
+void TGame::DrawScore(TCanvas& Canvas) {
+    Canvas.FillRect(ScoreRect, TableGreen);
+    // The font stays with the canvas: count labels drawn later use it too.
+    Canvas.Font = ScoreFont();
+    Canvas.TextOut(ScoreX + 12, ScoreY + 4, "Score: " + QString::number(Score));
+}
+
+QFont TGame::ScoreFont() {
+    QFont F(QStringLiteral("DejaVu Sans"));
+    F.setBold(true);
+    F.setPixelSize(19); // 14 points on a 96 dpi screen
+    return F;
+}
+
+void TGame::Paint(TCanvas& Canvas) {
+    Canvas.Copy(0, 0, TableBitmap, 0, 0, TableWidth, TableHeight);
+    if (InHand) InHand->DrawDrag(Canvas);
+}

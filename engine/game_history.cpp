@@ -1,0 +1,98 @@
+// Undo, redo and bookmarks: walking the recorded chains back and forth.
+
+#include "engine/game.h"
+
+#include "cards/card.h"
+#include "stacks/stack.h"
+
+void TGame::UndoStep(TMve& M, bool& Bookmark) {
+    switch (M.Kind) {
+    case mkTransfer:
+        M.TakeCards(*M.Dest);
+        RedrawStack(*M.Dest);
+        M.PutBack(*M.Source);
+        RedrawStack(*M.Source);
+        break;
+    case mkTopToBottom:
+        M.Source->Push(M.Dest->PopBottom());
+        M.Source->Invalidate();
+        RedrawStack(*M.Source);
+        break;
+    case mkFlip:
+        M.FirstCard()->FaceDown = !M.FirstCard()->FaceDown;
+        M.Source->SetChanged(true);
+        RedrawStack(*M.Source);
+        break;
+    case mkCounterUp: --M.Source->Counter; break;
+    case mkCounterReset: M.Source->Counter = 1; break;
+    case mkScoreUp:
+        --Score;
+        DrawScore(TableCanvasObject);
+        break;
+    case mkBookmark: Bookmark = true; break;
+    default: break;
+    }
+}
+
+void TGame::RedoStep(TMve& M) {
+    switch (M.Kind) {
+    case mkTransfer:
+        M.TakeCards(*M.Source);
+        RedrawStack(*M.Source);
+        M.PutBack(*M.Dest);
+        RedrawStack(*M.Dest);
+        break;
+    case mkTopToBottom:
+        M.Dest->PushBottom(M.Source->Pop());
+        M.Dest->Invalidate();
+        RedrawStack(*M.Dest);
+        break;
+    case mkFlip:
+        M.FirstCard()->FaceDown = !M.FirstCard()->FaceDown;
+        M.Source->SetChanged(true);
+        RedrawStack(*M.Source);
+        break;
+    case mkCounterUp: ++M.Source->Counter; break;
+    case mkCounterReset: M.Source->Counter = 0; break;
+    case mkScoreUp:
+        ++Score;
+        DrawScore(TableCanvasObject);
+        break;
+    default: break;
+    }
+}
+
+bool TGame::Undo() {
+    if (GameOver) return true;
+    TMve* Chain = History.PopUndo();
+    if (!Chain) {
+        Host->ShowMessage(GameName, QStringLiteral("Nothing Left to Undo."));
+        Host->Beep();
+        return true;
+    }
+    bool Bookmark = false;
+    for (TMve* M = Chain; M; M = M->Next) UndoStep(*M, Bookmark);
+    RedrawDirty(TableCanvasObject);
+    RepaintWindow();
+    return Bookmark;
+}
+
+void TGame::Redo() {
+    if (GameOver) return;
+    TMve* Chain = History.PopRedo();
+    if (!Chain) {
+        Host->Beep();
+        return;
+    }
+    for (TMve* M = TMve::LinkPrev(Chain); M; M = M->Prev) RedoStep(*M);
+    RedrawDirty(TableCanvasObject);
+    RepaintWindow();
+}
+
+void TGame::SetBookmark() {
+    History.Push(new TMve(mkBookmark, nullptr));
+}
+
+void TGame::RestoreBookmark() {
+    while (!Undo()) {}
+}

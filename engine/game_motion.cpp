@@ -1,0 +1,39 @@
+// The animation tick: the head motion of the queue starts, moves one step, or lands.
+
+#include "engine/game.h"
+
+#include "cards/card.h"
+#include "stacks/stack.h"
+
+void TGame::TimerStep(TCanvas& Canvas) {
+    MotionMve* M = Motions.Current();
+    if (!M) return;
+    TMve& Picture = *M->Move;
+    if (M->Starting) {
+        int SX = 0, SY = 0, TX = 0, TY = 0;
+        M->Source->CardPos(M->Source->Top(), SX, SY);
+        M->Dest->IndexPos(M->Dest->GetCount(), TX, TY);
+        M->Card = M->Source->Pop();
+        M->Start(SX, SY, TX, TY);
+        Picture.GrabDX = Picture.GrabDY = 0;
+        M->Source->Draw(TableCanvasObject, true);
+        M->Source->CopyToScreen(Canvas, TableBitmap, 1);
+        Picture.DrawMotion(Canvas);
+    } else if (M->StepsLeft == 0) {
+        Picture.SetPos(M->TargetX, M->TargetY);
+        Picture.DrawMotion(Canvas);
+        Picture.DrawDrag(Canvas);
+        M->Dest->Push(M->Card);
+        RedrawStack(*M->Dest);
+        RedrawStack(*M->Source);
+        RedrawDirty(TableCanvasObject);
+        RepaintWindow();
+        --M->Dest->Busy;
+        --M->Source->Busy;
+        Motions.Next(Canvas);
+    } else {
+        --M->StepsLeft;
+        Picture.Offset(Picture.StepX, Picture.StepY);
+        Picture.DrawMotion(Canvas);
+    }
+}

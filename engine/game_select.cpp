@@ -1,0 +1,69 @@
+// Choosing a game, fitting its table to the window, and starting a deal.
+
+#include "engine/game.h"
+
+#include "cards/rand.h"
+#include "engine/layout.h"
+#include "stacks/stack.h"
+
+bool TGame::SelectGame(int Index) {
+    if (Index == GameIndex) return true;
+    // Checked first, so that a refused number leaves the current table as it is.
+    if (Index < 0 || Index >= GameCount) return false;
+    delete InHand;
+    InHand = nullptr;
+    // Motions and history refer to the stacks about to go.
+    Motions.Clear();
+    History.Clear();
+    DrawOrder.clear();
+    Stacks.clear();
+    StackCount = 0;
+    BuildLayout(*this, Index, TableWidth, false, TableHeight - CaptionAllowance);
+    UpdateCaption();
+    UpdateScoreRect();
+    Deck = std::make_unique<TDeck>(DeckCount, *DealRand);
+    CardWidth = CardSizes[size_t(SizeIndex)].Width;
+    CardHeight = CardSizes[size_t(SizeIndex)].Height;
+    PrepareRenderer();
+    ResizeBitmaps(TableHeight - CaptionAllowance);
+    return true;
+}
+
+void TGame::Resize(TCanvas& /*Canvas*/, int Width, int Height) {
+    if (Width == TableWidth && Height == TableHeight) return;
+    TableWidth = Width;
+    TableHeight = Height;
+    const int Area = Height - CaptionAllowance;
+    BuildLayout(*this, GameIndex, TableWidth, true, Area);
+    UpdateScoreRect();
+    PrepareRenderer();
+    ResizeBitmaps(Area);
+    FullRedraw();
+}
+
+void TGame::StartDeal() {
+    Reset();
+    ClearTable(TableCanvasObject);
+    // Set before the deal, so that an end test run by the deal sees the opening score.
+    Score = StartScore;
+    Deal();
+    ComputeOverlaps();
+}
+
+void TGame::UpdateScoreRect() {
+    ScoreRect = TRect{ScoreX, ScoreY, ScoreX + ScoreBoxWidth, ScoreY + ScoreBoxHeight};
+}
+
+void TGame::PrepareRenderer() {
+    Renderer.Prepare(CardWidth, CardHeight, CardBack);
+    Renderer.SetBack(CardBack);
+}
+
+void TGame::ResizeBitmaps(int TableAreaHeight) {
+    ResizeImage(TableBitmap, TableWidth, TableAreaHeight);
+    ResizeImage(HRunImage, TableWidth, CardHeight);
+    ResizeImage(HScratch, TableWidth, CardHeight);
+    // A vertical fan may reach below the table; these hold a whole window's height.
+    ResizeImage(VRunImage, CardWidth, TableHeight);
+    ResizeImage(VScratch, CardWidth, TableHeight);
+}

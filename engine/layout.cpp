@@ -1,0 +1,143 @@
+#include "engine/layout.h"
+
+#include "engine/game.h"
+#include "stacks/fans.h"
+#include "stacks/pile.h"
+
+#include <cstdint>
+
+namespace {
+
+// The values every stack of one game receives from the runs of its descriptor.
+struct TStackValues {
+    std::array<int, 256> X{}, Y{}, Layer{}, Pick{}, Rule{}, Show{};
+};
+
+// Stacks First..Last of each run receive Start, Start + Step, ... (16-bit arithmetic), up
+// to the first run whose First is 250.
+template <size_t N>
+void WalkCoordRuns(const std::array<Coord_Run, N>& Runs, std::array<int, 256>& Into) {
+    for (const Coord_Run& R : Runs) {
+        if (R.First == NoStack) break;
+        uint16_t V = R.Start;
+        for (int K = R.First; K <= R.Last; ++K, V = uint16_t(V + R.Step)) Into[size_t(K)] = V;
+    }
+}
+
+void WalkValueRuns(const std::array<Value_Run, 5>& Runs, std::array<int, 256>& Into) {
+    for (const Value_Run& R : Runs) {
+        if (R.First == NoStack) break;
+        for (int K = R.First; K <= R.Last; ++K) Into[size_t(K)] = R.Value;
+    }
+}
+
+bool SpacedAlongY(char Letter) {
+    return Letter == 'W' || Letter == 'X' || Letter == 'Y' || Letter == 'Z';
+}
+
+TStack* CreateStack(char Letter, int X, int Y) {
+    switch (Letter) {
+    case 'J': return new H_Stack_FwdNorm(X, Y);
+    case 'K': return new H_Stack_FwdRev(X, Y);
+    case 'L': return new H_Stack_BckwrdNorm(X, Y);
+    case 'M': return new H_Stack_BckwrdRev(X, Y);
+    case '3': return new H_Stack_Sweep3(X, Y);
+    case 'W': return new V_Stack_FwdNorm(X, Y);
+    case 'X': return new V_Stack_FwdRev(X, Y);
+    case 'Y': return new V_Stack_BckwrdNorm(X, Y);
+    case 'Z': return new V_Stack_BckwrdRev(X, Y);
+    default: return new TPile(X, Y);
+    }
+}
+
+void CopyDescriptor(TGame& G, const Game_Info& D, int GameNo) {
+    G.GameName = QString::fromUtf8(D.Name);
+    G.HelpKeyword = QString::fromUtf8(D.HelpKey);
+    G.GameIndex = GameNo;
+    G.DeckCount = D.DeckCount;
+    G.StackCount = 0;
+    G.StockIdx = D.StockIdx;
+    G.WasteLo = D.WasteLo;
+    G.WasteHi = D.WasteHi;
+    G.ReserveLo = D.ReserveLo;
+    G.ReserveHi = D.ReserveHi;
+    G.TableauLo = D.TableauLo;
+    G.TableauHi = D.TableauHi;
+    G.FoundLo = D.FoundLo;
+    G.FoundHi = D.FoundHi;
+}
+
+void CopyProcedures(TGame& G, const Game_Info& D) {
+    G.DealProc = D.DealProc;
+    G.ClickRule = D.ClickRule;
+    G.DropRule = D.DropRule;
+    G.AutoRule = D.AutoRule;
+    G.EndTest = D.EndTest;
+    G.EndAction = D.EndAction;
+}
+
+// Positions below the banner are scaled over the height the banner leaves free.
+void ScaleCardSizes(TGame& G, const Game_Info& D, int Width, int Free) {
+    for (size_t I = 0; I < CardSizes.size(); ++I)
+        CardSizes[I] =
+            TCardSize{ScaleX(CardSizeTable[I].Width, Width), ScaleY(CardSizeTable[I].Height, Free)};
+    G.SizeIndex = D.CardSize;
+    G.CardWidth = CardSizes[size_t(D.CardSize)].Width;
+    G.CardHeight = CardSizes[size_t(D.CardSize)].Height;
+}
+
+TStackValues ScaledValues(const Game_Info& D, int Width, int Free, int Banner) {
+    TStackValues V;
+    WalkCoordRuns(D.XRuns, V.X);
+    WalkCoordRuns(D.YRuns, V.Y);
+    for (int K = 0; K < D.StackCount; ++K) {
+        V.X[size_t(K)] = int16_t(ScaleX(V.X[size_t(K)], Width));
+        V.Y[size_t(K)] = int16_t(ScaleY(V.Y[size_t(K)], Free) + Banner);
+    }
+    WalkCoordRuns(D.LayerRuns, V.Layer);
+    for (int& L : V.Layer) L &= 0xFF;
+    WalkValueRuns(D.PickRuns, V.Pick);
+    WalkValueRuns(D.RuleRuns, V.Rule);
+    WalkValueRuns(D.ShowRuns, V.Show);
+    return V;
+}
+
+} // namespace
+
+bool BuildLayout(TGame& G, int GameNo, int Width, bool Relayout, int Height) {
+    if (GameNo < 0 || GameNo >= GameCount) return false;
+    const Game_Info& D = GameTable[size_t(GameNo)];
+    const int Banner = G.GetHost().BannerHeight();
+    const int Free = Height - Banner;
+    if (!Relayout) CopyDescriptor(G, D, GameNo);
+    const TScorePos& Score = ScorePositions[D.ScorePos];
+    G.ScoreX = ScaleX(Score.X, Width);
+    G.ScoreY = ScaleY(Score.Y, Free) + Banner;
+    if (!Relayout) G.StartScore = D.StartScore;
+    ScaleCardSizes(G, D, Width, Free);
+
+    const TStackValues V = ScaledValues(D, Width, Free, Banner);
+    // Fans along y are spaced over the whole height, banner included.
+    const int SpacingX = ScaleX(D.Spacing, Width), SpacingY = ScaleY(D.Spacing, Height);
+    int K = 0;
+    for (const char* P = D.Layout; *P && K < D.StackCount; ++P) {
+        if (*P == ' ') continue;
+        const size_t I = size_t(K);
+        const int Spacing = SpacedAlongY(*P) ? SpacingY : SpacingX;
+        if (Relayout) {
+            G.GetStack(K)->SetPosition(V.X[I], V.Y[I], Spacing);
+        } else {
+            TStack* S = CreateStack(*P, V.X[I], V.Y[I]);
+            S->Layer = V.Layer[I];
+            S->SetSpacing(Spacing);
+            S->PickFlags = V.Pick[I];
+            S->RuleFlags = V.Rule[I];
+            S->ShowFlags = V.Show[I];
+            G.AddStack(S);
+            if (S->HasCountLabel()) S->UpdateLabelRect();
+        }
+        ++K;
+    }
+    CopyProcedures(G, D);
+    return true;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "stacks/h_stack_bckwrd.h"
+
+// Layout letter L: a fan growing to the left from its bottom card at the anchor.
+class H_Stack_BckwrdNorm : public H_Stack_Bckwrd {
+public:
+    H_Stack_BckwrdNorm(int X, int Y);
+
+    void UpdateBounds() override;
+    void IndexPos(int I, int& X, int& Y) override;
+
+protected:
+    bool RemovalStep(TCanvas& Canvas, int Removed) override;
+};

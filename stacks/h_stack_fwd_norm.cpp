@@ -1,0 +1,109 @@
+#include "stacks/h_stack_fwd_norm.h"
+
+#include "engine/game.h"
+
+#include <algorithm>
+
+H_Stack_FwdNorm::H_Stack_FwdNorm(int X, int Y) : H_Stack_Fwd(X, Y) {
+    Room = Game->CardWidth;
+    UpdateBounds();
+}
+
+int H_Stack_FwdNorm::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
+    if (!OnlyIfChanged || Changed) LayOut();
+    return H_Stack_Fwd::Draw(Canvas, OnlyIfChanged);
+}
+
+// One spacing before the cards would reach MaxLen the fan starts to squeeze. Fewer than
+// three cards have no middle to squeeze: they keep their spacing even when MaxLen has
+// become too short for them (it is set for the window size of the deal).
+bool H_Stack_FwdNorm::Compressed(int N) const {
+    return MaxLen != 0 && N >= 3 && MaxLen < Game->CardWidth + N * Spacing;
+}
+
+// Never shorter than card 0 and one spacing of card 1, so the top card never slides
+// back over them.
+int H_Stack_FwdNorm::CompressedLength() const {
+    return std::max(MaxLen, Game->CardWidth + Spacing);
+}
+
+// Step is the offset between the middle cards; the rounding remainder falls into the
+// last gap, so the fan ends exactly at its compressed length.
+void H_Stack_FwdNorm::LayOut() {
+    if (Compressed(Count))
+        Step = (CompressedLength() - Game->CardWidth - Spacing) / (Count - 2);
+    else
+        Step = -1;
+}
+
+int H_Stack_FwdNorm::Reach(int N) const {
+    return Compressed(N) ? X + CompressedLength() : X + N * Spacing + Game->CardWidth;
+}
+
+void H_Stack_FwdNorm::UpdateBounds() {
+    Bounds = TRect{X, Y, Reach(Count), Y + Game->CardHeight};
+}
+
+void H_Stack_FwdNorm::IndexPos(int I, int& PX, int& PY) {
+    PY = Y;
+    if (!UsesCompressedLayout())
+        PX = X + I * Spacing;
+    else if (I == 0)
+        PX = X;
+    else if (I == Count - 1)
+        PX = X + CompressedLength() - Game->CardWidth;
+    else
+        PX = X + Spacing + (I - 1) * Step;
+}
+
+// Clears the whole old fan plus one spacing, however it was laid out.
+bool H_Stack_FwdNorm::RemovalStep(TCanvas& Canvas, int) {
+    EraseArea(Canvas, TRect{X, Y, Reach(DrawnCount), Y + Game->CardHeight});
+    return true;
+}
+
+bool H_Stack_FwdNorm::CopyToScreen(TCanvas& Screen, const QImage& Buffer, int) {
+    int L, T, R, B;
+    IndexPos(0, L, T);
+    IndexEnd(Count, R, B);
+    return CopyArea(Screen, Buffer, TRect{L, T, R + Spacing, B});
+}
+
+TCard* H_Stack_FwdNorm::CardAt(int PX, int PY) {
+    if (!IsVisible() || Count == 0) return nullptr;
+    const TRect Fan = RunArea(0, Count - 1);
+    if (!StrictlyInside(Fan, PX, PY)) return nullptr;
+    if (PX > Fan.Right - Game->CardWidth || Spacing <= 0) return Cards.back();
+    const int D = PX - X;
+    if (D <= Spacing) return Cards.front();
+    int K;
+    if (UsesCompressedLayout()) {
+        if (Step == 0) return Cards.back();
+        K = (D - Spacing) / Step + 1;
+    } else {
+        K = D / Spacing;
+    }
+    return Cards[size_t(std::min(K, Count - 1))];
+}
+
+// A run lifted from a squeezed fan is shown at the squeeze's pitch when that is wider
+// than the spacing.
+int H_Stack_FwdNorm::DrawRun(QImage& Bitmap, int DestX, int DestY, int& PX, int& PY, int From,
+                             int To) {
+    const int W = Game->CardWidth;
+    int Pitch = MaxLen != 0 && Step > Spacing ? Step : Spacing;
+    int Width = W + (To - From) * Pitch;
+    if (MaxLen != 0 && Step > 0 && MaxLen > Width) {
+        ++Pitch;
+        Width = W + (To - From) * Pitch;
+    }
+    int EX, EY;
+    IndexPos(From, PX, PY);
+    IndexEnd(To, EX, EY);
+    ResizeImage(Bitmap, Width, EY - PY);
+    TCanvas C(&Bitmap);
+    for (int I = std::max(From, 0), K = I - From; I <= To && I < Count; ++I, ++K)
+        ShowCard(C, Cards[size_t(I)], false, DestX + K * Pitch, DestY);
+    Changed = true;
+    return Width;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "stacks/h_stack_fwd.h"
+
+// Layout letter J: a fan growing to the right from its bottom card at the anchor. With
+// MaxLen set it squeezes its middle cards together so that it never reaches past
+// X + MaxLen.
+class H_Stack_FwdNorm : public H_Stack_Fwd {
+public:
+    H_Stack_FwdNorm(int X, int Y);
+
+    int Draw(TCanvas& Canvas, bool OnlyIfChanged) override;
+    bool CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Removed) override;
+    TCard* CardAt(int X, int Y) override;
+    void UpdateBounds() override;
+    void IndexPos(int I, int& X, int& Y) override;
+    int DrawRun(QImage& Bitmap, int DestX, int DestY, int& X, int& Y, int From, int To) override;
+
+    // Whether a fan of N cards is laid out compressed, and the length it then takes.
+    bool Compressed(int N) const;
+    int CompressedLength() const;
+
+protected:
+    bool RemovalStep(TCanvas& Canvas, int Removed) override;
+
+private:
+    void LayOut();
+    bool UsesCompressedLayout() const { return MaxLen != 0 && Step >= 0; }
+    // Right edge of the stack's bounds with N cards.
+    int Reach(int N) const;
+};

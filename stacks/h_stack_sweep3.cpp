@@ -1,0 +1,42 @@
+#include "stacks/h_stack_sweep3.h"
+
+#include "engine/game.h"
+
+#include <algorithm>
+
+H_Stack_Sweep3::H_Stack_Sweep3(int X, int Y) : H_Stack_Bckwrd(X, Y) {
+    Room = Game->TableWidth;
+    PickFlags = pfTopCard;
+    UpdateBounds();
+}
+
+int H_Stack_Sweep3::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
+    return DrawFan(Canvas, OnlyIfChanged, std::max(0, Lowest()));
+}
+
+bool H_Stack_Sweep3::CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Removed) {
+    return CopyShiftedToScreen(Screen, Buffer, Removed);
+}
+
+TCard* H_Stack_Sweep3::CardAt(int PX, int PY) {
+    return NearCardAt(PX, PY, Lowest());
+}
+
+// The window of three cards, however many the stack holds.
+TRect H_Stack_Sweep3::Window() const {
+    return TRect{X, Y, X + (Shown - 1) * Spacing + Game->CardWidth, Y + Game->CardHeight};
+}
+
+void H_Stack_Sweep3::UpdateBounds() {
+    Bounds = Window();
+}
+
+void H_Stack_Sweep3::IndexPos(int I, int& PX, int& PY) {
+    PX = X + (Count - 1 - I) * Spacing;
+    PY = Y;
+}
+
+bool H_Stack_Sweep3::RemovalStep(TCanvas& Canvas, int) {
+    EraseArea(Canvas, Window());
+    return true;
+}

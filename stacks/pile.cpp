@@ -1,0 +1,82 @@
+#include "stacks/pile.h"
+
+#include "cards/card.h"
+#include "engine/game.h"
+
+TPile::TPile(int X, int Y) : TStack(X, Y) {
+    PickFlags = pfClick;
+}
+
+int TPile::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
+    if (OnlyIfChanged && !Changed) return 0;
+    Changed = Dirty = false;
+    if (!IsVisible()) return 0;
+    TCardRend& Rend = Game->Renderer;
+    if (Count == 0) {
+        // The number and the card area are cleared once; after that DrawnCount is 0 and
+        // nothing more is erased, so lower stacks showing there are left alone.
+        if (HasCountLabel() && DrawnCount != 0) Canvas.FillRect(LabelRect, TableGreen);
+        if (HasEmptyMark())
+            Rend.DrawSpecial(Canvas, X, TCardRend::skMark, Y);
+        else if (DrawnCount != 0)
+            Rend.DrawSpecial(Canvas, X, TCardRend::skErase, Y);
+        // The erased area may have wiped parts of lower stacks.
+        if (OnlyIfChanged) Game->MarkDirty(Below);
+    } else {
+        if (HasCountLabel()) DrawCountLabel(Canvas);
+        ShowCard(Canvas, Cards.back(), false, X, Y);
+    }
+    UpdateBounds();
+    DrawnCount = Count;
+    Game->MarkDirty(Above);
+    Game->PropagateDirty();
+    Dirty = false;
+    return 0;
+}
+
+void TPile::DrawCard(TCanvas& Canvas, TCard* Card, bool Stretch, int, int) {
+    if (!IsVisible() || !Card || Count == 0 || Card != Cards.back()) return;
+    ShowCard(Canvas, Card, Stretch, X, Y);
+}
+
+// Edges excluded: a press must land inside the card.
+TCard* TPile::CardAt(int PX, int PY) {
+    if (!IsVisible()) return nullptr;
+    const TRect Card{X, Y, X + Game->CardWidth, Y + Game->CardHeight};
+    if (!StrictlyInside(Card, PX, PY)) return nullptr;
+    if (Count > 0) return Cards.back();
+    if (!(PickFlags & pfNullWhenEmpty)) return nullptr;
+    // The click rule tells by it which empty stack was pressed.
+    NullCard->StackIndex = Index;
+    return NullCard;
+}
+
+void TPile::CardPos(const TCard*, int& PX, int& PY) {
+    PX = X;
+    PY = Y;
+}
+
+void TPile::IndexPos(int, int& PX, int& PY) {
+    PX = X;
+    PY = Y;
+}
+
+void TPile::IndexEnd(int, int& PX, int& PY) {
+    PX = X + Game->CardWidth;
+    PY = Y + Game->CardHeight;
+}
+
+int TPile::PrepareRunImage(QImage& Bitmap, int DestX, int DestY, TCanvas&, int& PX, int& PY, int,
+                           int) {
+    return DrawRun(Bitmap, DestX, DestY, PX, PY, 0, 0);
+}
+
+int TPile::DrawRun(QImage& Bitmap, int DestX, int DestY, int& PX, int& PY, int, int) {
+    PX = X;
+    PY = Y;
+    if (Count > 0) {
+        TCanvas C(&Bitmap);
+        Cards.back()->Draw(C, DestX, DestY, false);
+    }
+    return Game->CardWidth;
+}

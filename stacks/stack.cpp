@@ -1,0 +1,278 @@
+#include "stacks/stack.h"
+
+#include "cards/card.h"
+#include "engine/game.h"
+#include "engine/layout.h"
+
+#include <algorithm>
+
+namespace {
+// The default spacing, in pixels, never exceeds this; neither does a vertical spacing.
+constexpr int SpacingCap = 22;
+constexpr int DesignSpacing = 12;
+} // namespace
+
+TStack::TStack(int X, int Y) : X(X), Y(Y) {
+    Reset();
+    UpdateBounds();
+    Changed = true;
+    Dirty = false;
+    DrawnCount = 0;
+    Spacing = std::min(SpacingCap, ScaleX(DesignSpacing, Game->TableWidth));
+    MaxLen = 0;
+    Step = -1;
+    Index = 0;
+    Busy = 0;
+    Room = Game->TableWidth;
+}
+
+// What a stack that draws nothing answers.
+int TStack::Draw(TCanvas&, bool) {
+    return 0;
+}
+
+void TStack::DrawCard(TCanvas& Canvas, TCard* Card, bool Stretch, int PX, int PY) {
+    if (!IsVisible()) return;
+    if (!Card) {
+        Game->Renderer.DrawSpecial(Canvas, X, TCardRend::skErase, Y);
+        return;
+    }
+    if (PX == 0 && PY == 0) IndexPos(Card->StackPos, PX, PY); // no position given
+    ShowCard(Canvas, Card, Stretch, PX, PY);
+}
+
+bool TStack::CopyToScreen(TCanvas&, const QImage&, int) {
+    return false;
+}
+TCard* TStack::CardAt(int, int) {
+    return nullptr;
+}
+bool TStack::IsHorizontal() const {
+    return false;
+}
+bool TStack::IsBackward() const {
+    return false;
+}
+
+void TStack::CardPos(const TCard*, int& PX, int& PY) {
+    PX = PY = 0;
+}
+
+void TStack::UpdateBounds() {
+    Bounds = TRect{X, Y, X + Game->CardWidth, Y + Game->CardHeight};
+}
+
+void TStack::GetBounds(TRect& R) const {
+    R = Bounds;
+}
+void TStack::IndexPos(int, int& PX, int& PY) {
+    PX = PY = 0;
+}
+void TStack::IndexEnd(int, int& PX, int& PY) {
+    PX = PY = 0;
+}
+int TStack::EraseRange(TCanvas&, int, int) {
+    return 0;
+}
+
+int TStack::PrepareRunImage(QImage&, int, int, TCanvas&, int& PX, int& PY, int, int) {
+    PX = PY = 0;
+    return 0;
+}
+
+int TStack::DrawRun(QImage&, int, int, int& PX, int& PY, int, int) {
+    PX = PY = 0;
+    return 0;
+}
+
+int TStack::GetPickMode() const {
+    if (PickFlags & pfClick) return 0;
+    if (PickFlags & pfTopCard) return 1;
+    if (PickFlags & pfRun) return 2;
+    return 0;
+}
+
+// Raw is a spacing already scaled to the window by the layout builder; it is scaled once
+// more here, along the stack's axis.
+int TStack::SetSpacing(int Raw) {
+    if (IsHorizontal())
+        Spacing = ScaleX(Raw, Game->TableWidth);
+    else
+        Spacing = std::min(SpacingCap, ScaleY(Raw, Game->TableHeight));
+    return Spacing;
+}
+
+void TStack::Reset() {
+    Counter = 0;
+    Clear();
+    DrawnCount = 0;
+    Changed = true;
+    Busy = 0;
+}
+
+void TStack::Clear() {
+    Cards.clear();
+    Committed.clear();
+    Count = CommittedCount = 0;
+    Below.Clear();
+    Above.Clear();
+}
+
+void TStack::SetPosition(int NewX, int NewY, int RawSpacing) {
+    X = NewX;
+    Y = NewY;
+    SetSpacing(RawSpacing);
+    UpdateBounds();
+    if (HasCountLabel()) UpdateLabelRect();
+}
+
+int TStack::Push(TCard* Card) {
+    Card->StackIndex = Index;
+    Changed = Dirty = true;
+    Card->StackPos = Count;
+    Cards.push_back(Card);
+    ++Count;
+    if (Busy == 0) PushCommitted(Card);
+    return Card->StackPos;
+}
+
+TCard* TStack::Pop() {
+    if (Count < 1) return nullptr;
+    TCard* Card = Cards.back();
+    Cards.pop_back();
+    --Count;
+    Changed = Dirty = true;
+    if (Busy == 0) PopCommitted();
+    return Card;
+}
+
+int TStack::PushBottom(TCard* Card) {
+    Card->StackIndex = Index;
+    Changed = Dirty = true;
+    Cards.insert(Cards.begin(), Card);
+    Renumber(Cards, false);
+    ++Count;
+    if (Busy == 0) {
+        Card->AltStackIndex = Index;
+        Committed.insert(Committed.begin(), Card);
+        Renumber(Committed, true);
+        ++CommittedCount;
+    }
+    return 0;
+}
+
+TCard* TStack::PopBottom() {
+    if (Count < 1) return nullptr;
+    TCard* Card = Cards.front();
+    Cards.erase(Cards.begin());
+    Renumber(Cards, false);
+    --Count;
+    Changed = Dirty = true;
+    if (Busy == 0 && CommittedCount > 0) {
+        Committed.erase(Committed.begin());
+        Renumber(Committed, true);
+        --CommittedCount;
+    }
+    return Card;
+}
+
+int TStack::PushCommitted(TCard* Card) {
+    Card->AltStackIndex = Index;
+    Card->AltStackPos = CommittedCount;
+    Committed.push_back(Card);
+    return CommittedCount++;
+}
+
+TCard* TStack::PopCommitted() {
+    if (CommittedCount < 1) return nullptr;
+    TCard* Card = Committed.back();
+    Committed.pop_back();
+    --CommittedCount;
+    return Card;
+}
+
+TCard* TStack::Bottom() const {
+    if (Count > 0) return Cards.front();
+    return (PickFlags & pfNullWhenEmpty) ? NullCard : nullptr;
+}
+
+TCard* TStack::Top() const {
+    if (Count > 0) return Cards.back();
+    return (PickFlags & pfNullWhenEmpty) ? NullCard : nullptr;
+}
+
+TCard* TStack::CommittedBottom() const {
+    return CommittedCount > 0 ? Committed.front() : nullptr;
+}
+
+TCard* TStack::CommittedTop() const {
+    return CommittedCount > 0 ? Committed.back() : nullptr;
+}
+
+void TStack::Invalidate() {
+    DrawnCount = 0;
+    Changed = true;
+}
+
+// Edges count: a drop on the very border of a stack still lands on it.
+bool TStack::Contains(int PX, int PY) {
+    if (!IsVisible()) return false;
+    UpdateBounds();
+    return PX >= Bounds.Left && PX <= Bounds.Right && PY >= Bounds.Top && PY <= Bounds.Bottom;
+}
+
+bool TStack::Overlaps(const TStack& Other) const {
+    if (!IsVisible() || !Other.IsVisible()) return false;
+    const TRect& A = Bounds;
+    const TRect& B = Other.Bounds;
+    return A.Right >= B.Left && A.Left <= B.Right && A.Top <= B.Bottom && A.Bottom >= B.Top;
+}
+
+void TStack::UpdateLabelRect() {
+    LabelRect.Left = X + Game->CardWidth / 2 - 20;
+    LabelRect.Right = LabelRect.Left + 40;
+    LabelRect.Top = Y - 24;
+    LabelRect.Bottom = Y - 1;
+}
+
+void TStack::SetFaceDown(bool B) {
+    if (B)
+        ShowFlags |= sfFaceDown;
+    else
+        ShowFlags &= ~sfFaceDown;
+}
+
+// Highest rank at the bottom; cards of equal rank keep their order.
+void TStack::SortByRank() {
+    auto ByRankDown = [](const TCard* A, const TCard* B) { return A->Rank > B->Rank; };
+    std::stable_sort(Cards.begin(), Cards.end(), ByRankDown);
+    Renumber(Cards, false);
+    if (Busy != 0) return;
+    std::stable_sort(Committed.begin(), Committed.end(), ByRankDown);
+    Renumber(Committed, true);
+}
+
+void TStack::ShowCard(TCanvas& Canvas, const TCard* Card, bool Stretch, int PX, int PY) const {
+    if (IsFaceDown())
+        Game->Renderer.DrawSpecial(Canvas, PX, TCardRend::skBack, PY);
+    else
+        Card->Draw(Canvas, PX, PY, Stretch);
+}
+
+void TStack::DrawCountLabel(TCanvas& Canvas) const {
+    Canvas.FillRect(LabelRect, TableGreen);
+    if (Count > 0) Canvas.TextOut(X + Game->CardWidth / 2 - 11, Y - 25, QString::number(Count));
+}
+
+int TStack::CardLength() const {
+    return IsHorizontal() ? Game->CardWidth : Game->CardHeight;
+}
+
+void TStack::Renumber(std::vector<TCard*>& List, bool AltList) {
+    for (size_t I = 0; I < List.size(); ++I) {
+        if (AltList)
+            List[I]->AltStackPos = int(I);
+        else
+            List[I]->StackPos = int(I);
+    }
+}

@@ -1,0 +1,31 @@
+#include "stacks/v_stack.h"
+
+#include "cards/card.h"
+#include "engine/game.h"
+
+int V_Stack::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
+    return DrawFan(Canvas, OnlyIfChanged);
+}
+
+void V_Stack::CardPos(const TCard* Card, int& PX, int& PY) {
+    IndexPos(Card->StackPos, PX, PY);
+}
+
+void V_Stack::IndexEnd(int I, int& PX, int& PY) {
+    IndexPos(I, PX, PY);
+    PX += Game->CardWidth;
+    PY += Game->CardHeight;
+}
+
+int V_Stack::EraseRange(TCanvas& Canvas, int From, int To) {
+    return EraseArea(Canvas, RunArea(From, To));
+}
+
+int V_Stack::PrepareRunImage(QImage& Bitmap, int, int, TCanvas&, int& PX, int& PY, int From,
+                             int To) {
+    return FanPrepareRunImage(Bitmap, PX, PY, From, To);
+}
+
+int V_Stack::DrawRun(QImage& Bitmap, int DestX, int DestY, int& PX, int& PY, int From, int To) {
+    return FanDrawRun(Bitmap, DestX, DestY, PX, PY, From, To);
+}

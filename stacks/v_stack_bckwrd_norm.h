@@ -1,0 +1,15 @@
+#pragma once
+
+#include "stacks/v_stack_bckwrd.h"
+
+// Layout letter Y: a column growing upwards from its bottom card at the anchor.
+class V_Stack_BckwrdNorm : public V_Stack_Bckwrd {
+public:
+    V_Stack_BckwrdNorm(int X, int Y);
+
+    void UpdateBounds() override;
+    void IndexPos(int I, int& X, int& Y) override;
+
+protected:
+    bool RemovalStep(TCanvas& Canvas, int Removed) override;
+};

@@ -1,0 +1,143 @@
+#include "tools/cli/cli_window.h"
+
+TCliWindow::TCliWindow() {
+    DealRand = &Rand;
+    G = std::make_unique<TGame>(1, Host, StartWidth, StartHeight);
+    Game = G.get();
+}
+
+TCliWindow::~TCliWindow() {
+    G->Reset();
+    G.reset();
+    Game = nullptr;
+    DealRand = nullptr;
+}
+
+void TCliWindow::OpenDeal(int GameNo, uint32_t DealNo) {
+    G->SelectGame(GameNo);
+    Rand.SetSeed(DealNo);
+    NewGame();
+}
+
+void TCliWindow::ShowDealCaption() {
+    G->UpdateCaption();
+}
+
+// Every mouse press but a move or a release is ignored while cards are in hand.
+void TCliWindow::LeftPress(QPoint P) {
+    if (!G->InHand) G->PressCard(Canvas(), P);
+}
+
+void TCliWindow::LeftDoubleClick(QPoint P) {
+    if (G->InHand) return;
+    G->SetPlayed(true);
+    G->DoubleClick(Canvas(), P);
+    G->AutoStep(Canvas());
+    G->EndCheck(Canvas());
+}
+
+void TCliWindow::LeftRelease(QPoint P) {
+    G->Drop(Canvas(), P);
+    G->SetPlayed(true);
+    G->AutoStep(Canvas());
+    G->EndCheck(Canvas());
+}
+
+void TCliWindow::RightPress(QPoint P) {
+    if (!G->InHand) G->RightPress(Canvas(), P);
+}
+
+void TCliWindow::MiddlePress(QPoint P) {
+    if (!G->InHand) G->Peek(Canvas(), P);
+}
+
+void TCliWindow::MouseMove(QPoint P) {
+    G->DragTo(Canvas(), P);
+}
+
+void TCliWindow::OtherRelease() {
+    G->RepaintWindow();
+}
+
+void TCliWindow::NewGame() {
+    if (Busy()) return;
+    Rand.SaveSeed();
+    ShowDealCaption();
+    G->Deck->Shuffle(Rand);
+    G->StartDeal();
+    G->RefreshTable();
+    G->EndCheck(Canvas());
+}
+
+void TCliWindow::RestartGame() {
+    if (Busy()) return;
+    Rand.RestoreSeed();
+    ShowDealCaption();
+    G->Deck->Shuffle(Rand);
+    G->StartDeal();
+    G->RefreshTable();
+}
+
+void TCliWindow::ChooseDeal(const QString& Text) {
+    if (Busy()) return;
+    QString Typed = Text;
+    Rand.SetSeed(uint32_t(ChosenDealNumber(Typed)));
+    NewGame();
+}
+
+void TCliWindow::SelectGame(int GameNo) {
+    if (Busy()) return;
+    Rand.RestoreSeed(); // the same deal number, now in the new game
+    G->SelectGame(GameNo);
+    G->StartDeal();
+    G->RefreshTable();
+}
+
+void TCliWindow::Undo() {
+    if (!Busy()) G->Undo();
+}
+
+void TCliWindow::Redo() {
+    if (!Busy()) G->Redo();
+}
+
+void TCliWindow::SetBookmark() {
+    if (!Busy()) G->SetBookmark();
+}
+
+void TCliWindow::RestoreBookmark() {
+    if (!Busy()) G->RestoreBookmark();
+}
+
+void TCliWindow::SetAutoMove(bool On) {
+    G->SetAutoMove(On);
+}
+
+void TCliWindow::Resize(int Width, int Height) {
+    Width = std::max(Width, MinWidth);
+    Height = std::max(Height, MinHeight);
+    Host.ResizeScreen(Width, Height);
+    G->Resize(Canvas(), Width, Height);
+}
+
+void TCliWindow::TimerTick() {
+    if (Host.TimerOn && G->IsAnimating()) G->TimerStep(Canvas());
+}
+
+void TCliWindow::RunTimerDown() {
+    while (Host.TimerOn && G->IsAnimating()) G->TimerStep(Canvas());
+}
+
+int ChosenDealNumber(QString& Text) {
+    if (Text.isEmpty()) return 0;
+    QString Digits;
+    for (QChar C : Text)
+        if (C >= u'0' && C <= u'9') Digits += C;
+    Digits.truncate(10);
+    static const QString Largest = QStringLiteral("2147483647");
+    if (Digits.size() == 10 && Digits > Largest) {
+        Digits = Largest;
+        Text = Largest;
+    }
+    return Digits.isEmpty() ? 0 : Digits.toInt();
+}

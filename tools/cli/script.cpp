@@ -1,0 +1,197 @@
+#include "tools/cli/script.h"
+
+#include "engine/game.h"
+#include "stacks/stack.h"
+#include "tools/cli/cli_window.h"
+#include "tools/cli/points.h"
+#include "tools/cli/position.h"
+
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace {
+
+bool IsDecimal(const QString& Text) {
+    static const QRegularExpression Pattern(QStringLiteral("^-?[0-9]+$"));
+    return Pattern.match(Text).hasMatch();
+}
+
+// What follows the command word on a line.
+QString RestOf(const QString& Line) {
+    const qsizetype Gap = Line.indexOf(QRegularExpression(QStringLiteral("\\s")));
+    return Gap < 0 ? QString() : Line.mid(Gap).trimmed();
+}
+
+} // namespace
+
+int FindGame(const QString& Text) {
+    if (IsDecimal(Text)) {
+        bool Ok = false;
+        const int N = Text.toInt(&Ok);
+        return Ok && N >= 0 && N < GameCount ? N : -1;
+    }
+    for (int N = 0; N < GameCount; ++N)
+        if (Text == QString::fromUtf8(GameTable[size_t(N)].Name)) return N;
+    return -1;
+}
+
+bool TScript::Run(QTextStream& In) {
+    int Number = 0;
+    while (!In.atEnd()) {
+        const QString Line = In.readLine().trimmed();
+        ++Number;
+        if (Line.isEmpty() || Line.startsWith(u'#')) continue;
+        if (!Command(Line)) {
+            Error = QString("line %1: %2").arg(Number).arg(Failure);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TScript::Fail(const QString& What) {
+    Failure = What;
+    return false;
+}
+
+// Between Min and Max decimal arguments, each a number.
+bool TScript::Ints(const QStringList& Args, int Min, int Max, QList<int>& Out) {
+    if (Args.size() < Min) return Fail(QStringLiteral("missing argument"));
+    if (Args.size() > Max) return Fail("extra argument '" + Args[Max] + "'");
+    for (const QString& A : Args) {
+        bool Ok = IsDecimal(A);
+        const int V = Ok ? A.toInt(&Ok) : 0;
+        if (!Ok) return Fail("'" + A + "' is not a number");
+        Out << V;
+    }
+    return true;
+}
+
+bool TScript::OnOff(const QStringList& Args, bool& On) {
+    if (Args.isEmpty()) return Fail(QStringLiteral("missing argument"));
+    if (Args.size() > 1) return Fail("extra argument '" + Args[1] + "'");
+    if (Args[0] != "on" && Args[0] != "off") return Fail("'" + Args[0] + "' is not on or off");
+    On = Args[0] == "on";
+    return true;
+}
+
+bool TScript::StackIndex(int S) {
+    const int Count = W.GetGame().StackCount;
+    if (S >= 0 && S < Count) return true;
+    return Fail(QString("stack %1 is not below the stack count %2").arg(S).arg(Count));
+}
+
+// The press point of card I of stack S (SI holds S, then I when given).
+bool TScript::CardPointOf(const QList<int>& SI, QPoint& P) {
+    const int S = SI[0];
+    if (!StackIndex(S)) return false;
+    TGame& G = W.GetGame();
+    const int Count = G.GetStack(S)->GetCount();
+    if (SI.size() < 2 && Count == 0) {
+        P = EmptyStackPoint(G, S);
+        return true;
+    }
+    const int I = SI.size() < 2 ? Count - 1 : SI[1];
+    if (I < 0 || I >= Count)
+        return Fail(
+            QString("card %1 is not below the card count %2 of stack %3").arg(I).arg(Count).arg(S));
+    if (!CardPoint(G, S, I, P))
+        return Fail(QString("no point of the table shows card %1 of stack %2").arg(I).arg(S));
+    return true;
+}
+
+bool TScript::Drag(int S, int I, int T) {
+    if (!StackIndex(S) || !StackIndex(T)) return false;
+    QPoint From;
+    if (!CardPointOf({S, I}, From)) return false;
+    W.LeftPress(From);
+    QPoint To = From;
+    if (W.GetGame().InHand && !DropPoint(W.GetGame(), T, To))
+        return Fail(QString("no drop point finds stack %1").arg(T));
+    W.MouseMove(To);
+    W.LeftRelease(To);
+    return true;
+}
+
+bool TScript::GameNumber(const QString& Text, int& Number) {
+    Number = FindGame(Text);
+    return Number >= 0 || Fail("unknown game '" + Text + "'");
+}
+
+bool TScript::WritePng(const QString& File) {
+    if (File.isEmpty()) return Fail(QStringLiteral("missing argument"));
+    if (!W.GetHost().ScreenImage.save(File, "PNG"))
+        return Fail("cannot write the picture '" + File + "'");
+    return true;
+}
+
+bool TScript::Command(const QString& Line) {
+    QStringList Args = Line.split(QRegularExpression(QStringLiteral("\\s+")));
+    const QString Name = Args.takeFirst();
+    QList<int> N;
+    QPoint P;
+    bool On = false;
+    if (Name == "tick") {
+        if (!Ints(Args, 0, 1, N)) return false;
+        const int Ticks = N.isEmpty() ? 1 : N[0];
+        if (Ticks < 1) return Fail(QString("tick count %1 is below 1").arg(Ticks));
+        for (int K = 0; K < Ticks; ++K) W.TimerTick();
+        return true;
+    }
+    if (Name == "click" || Name == "dclick" || Name == "right") {
+        if (!Ints(Args, 1, 2, N) || !CardPointOf(N, P)) return false;
+        if (Name == "click") {
+            W.LeftPress(P);
+            W.LeftRelease(P);
+        } else if (Name == "dclick") {
+            W.LeftDoubleClick(P);
+            W.LeftRelease(P);
+        } else {
+            W.RightPress(P);
+            W.OtherRelease();
+        }
+    } else if (Name == "drag") {
+        if (!Ints(Args, 3, 3, N) || !Drag(N[0], N[1], N[2])) return false;
+    } else if (Name == "press" || Name == "move" || Name == "release") {
+        if (!Ints(Args, 2, 2, N)) return false;
+        P = QPoint(N[0], N[1]);
+        if (Name == "press")
+            W.LeftPress(P);
+        else if (Name == "move")
+            W.MouseMove(P);
+        else
+            W.LeftRelease(P);
+    } else if (Name == "undo" || Name == "redo" || Name == "bookmark" || Name == "restore" ||
+               Name == "new" || Name == "restart" || Name == "dump") {
+        if (!Ints(Args, 0, 0, N)) return false;
+        if (Name == "undo") W.Undo();
+        if (Name == "redo") W.Redo();
+        if (Name == "bookmark") W.SetBookmark();
+        if (Name == "restore") W.RestoreBookmark();
+        if (Name == "new") W.NewGame();
+        if (Name == "restart") W.RestartGame();
+        if (Name == "dump")
+            for (const QString& L : Position(W.GetGame())) PrintLine(L);
+    } else if (Name == "select") {
+        int Number = 0;
+        if (!GameNumber(RestOf(Line), Number)) return false;
+        W.SelectGame(Number);
+    } else if (Name == "choose") {
+        W.ChooseDeal(RestOf(Line));
+    } else if (Name == "automove") {
+        if (!OnOff(Args, On)) return false;
+        W.SetAutoMove(On);
+    } else if (Name == "autowait") {
+        if (!OnOff(Args, On)) return false;
+        AutoWait = On;
+    } else if (Name == "size") {
+        if (!Ints(Args, 2, 2, N)) return false;
+        W.Resize(N[0], N[1]);
+    } else if (Name == "png") {
+        if (!WritePng(RestOf(Line))) return false;
+    } else {
+        return Fail("unknown command '" + Name + "'");
+    }
+    if (AutoWait) W.RunTimerDown();
+    return true;
+}

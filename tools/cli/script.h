@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+class TCliWindow;
+
+// Plays a script of driver commands, one a line, on a window.
+class TScript {
+public:
+    explicit TScript(TCliWindow& Window) : W(Window) {}
+
+    // Runs every line in order. At the first bad line: false, with Error naming the line.
+    bool Run(QTextStream& In);
+    QString Error;
+
+private:
+    bool Command(const QString& Line);
+    bool Fail(const QString& What);
+    bool Ints(const QStringList& Args, int Min, int Max, QList<int>& Out);
+    bool OnOff(const QStringList& Args, bool& On);
+    bool StackIndex(int S);
+    bool CardPointOf(const QList<int>& SI, QPoint& P);
+    bool Drag(int S, int I, int T);
+    bool GameNumber(const QString& Text, int& Number);
+    bool WritePng(const QString& File);
+
+    TCliWindow& W;
+    bool AutoWait = true;
+    QString Failure;
+};
+
+// A game number 0..46, or the number of the game of that exact name; -1 for neither.
+int FindGame(const QString& Text);
