@@ -100,7 +100,7 @@ TEST_F(StoreFiles, ANewFileHoldsTheOptionsAndOneSectionPerPlayer) {
 }
 
 TEST_F(StoreFiles, ALoadSaveLoadRoundTripKeepsEverything) {
-    const char* Names[] = {"Ann", "Bob", "Zoë O'Neil", "Forty (w/ grace)"};
+    const char* Names[] = {"Ann", "\"Bob\"", "Zoë O'Neil", "#1 ;x <<<"};
     for (int P = 0; P < 4; ++P) {
         Stats->Names[size_t(P)] = QString::fromUtf8(Names[P]);
         for (int G = 0; G < GameCount; ++G)
