@@ -72,6 +72,7 @@ public:
     const QString& SaveError() const { return SaveProblem; }
 
 private:
+    int TakeLegacySlot(const QString& Name);
     void ReadStatistics(const TIniFile& F);
     static bool HasUnreadableCounts(const TIniFile& F, const TPlayerNames& Players);
     void WriteStatistics(TIniFile& F, const TPlayerNames& Players) const;

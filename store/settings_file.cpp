@@ -209,7 +209,12 @@ bool All_Stats::WriteSettings(const TGameOptions& O) {
     WriteOptions(F, O, Saved);
     WriteStatistics(F, Saved);
 
-    if (!WriteFileAtomically(Path, F.Text(), SaveProblem)) return false;
+    const QByteArray Text = F.Text();
+    if (Text.isEmpty()) {
+        SaveProblem = QStringLiteral("the settings could not be put into words");
+        return false;
+    }
+    if (!WriteFileAtomically(Path, Text, SaveProblem)) return false;
     SaveProblem.clear();
     if (LegacyImported) {
         QFile::remove(LegacyPath());
