@@ -193,9 +193,9 @@ void Acrobat(QPainter& P) {
     FreeArm.moveTo(31.5, 46);
     FreeArm.lineTo(41, 40);
     Stroke(P, FreeArm, Skin, 2.4);
-    Fill(P, Circle(31.5, 41.5, 3.6), Skin, Ink, 0.6);     // head
-    Fill(P, Circle(31.5, 39.4, 3.6), QColor(90, 50, 20)); // hair hanging down? no: top
-    Fill(P, Circle(31.5, 42.2, 3.1), Skin);
+    // The head, upside down: the hair falls towards the ball.
+    Fill(P, Circle(31.5, 41.5, 3.6), QColor(90, 50, 20), Ink, 0.6);
+    Fill(P, Circle(31.5, 40.6, 3.0), Skin);
     QPainterPath Body;
     Body.moveTo(31.5, 38);
     Body.lineTo(31.5, 24);
@@ -543,7 +543,8 @@ void Launch(QPainter& P) {
     TScatter Smoke(66);
     for (int I = 0; I < 14; ++I) {
         const double X = 31.5 + Smoke.Next(-22, 22), Y = 78 + Smoke.Next(-6, 10);
-        Fill(P, Circle(X, Y, Smoke.Next(5, 9)), QColor(int(Smoke.Next(200, 240)), 220, 230));
+        const int Grey = int(Smoke.Next(196, 236));
+        Fill(P, Circle(X, Y, Smoke.Next(5, 9)), QColor(Grey, Grey, Grey + 12));
     }
     QPainterPath Flame;
     Flame.moveTo(27, 56);
