@@ -137,7 +137,8 @@ void Robe(QPainter& P, const TStyle& St, TRank R) {
     P.setPen(Qt::NoPen);
     P.setBrush(SuitInk(St.Suit));
     if (St.Suit == TSuit::Diamond) // a plain lozenge reads better than the curved one here
-        P.drawPath(Polygon({{HeadX, 22.4}, {HeadX + 2.5, 25.6}, {HeadX, 28.8}, {HeadX - 2.5, 25.6}}));
+        P.drawPath(
+            Polygon({{HeadX, 22.4}, {HeadX + 2.5, 25.6}, {HeadX, 28.8}, {HeadX - 2.5, 25.6}}));
     else
         P.drawPath(SuitPath(St.Suit, QRectF(HeadX - 3, 22.5, 6, 6.2)));
 }
