@@ -35,4 +35,18 @@ void BM_DrawFace(benchmark::State& State) {
 }
 BENCHMARK(BM_DrawFace)->Unit(benchmark::kMicrosecond);
 
+// One plain block copy of the same size, the floor for drawing a card.
+void BM_DrawBack(benchmark::State& State) {
+    TCardRend Rend;
+    Rend.Prepare(71, 96, 55);
+    QImage Table(640, 439, QImage::Format_RGB32);
+    Table.fill(TableGreen);
+    TCanvas Canvas(&Table);
+    for (auto _ : State) {
+        Rend.DrawSpecial(Canvas, 200, TCardRend::skBack, 150);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DrawBack)->Unit(benchmark::kMicrosecond);
+
 } // namespace
