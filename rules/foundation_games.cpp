@@ -189,8 +189,11 @@ int SirTommyEnd() {
     for (int I = Game->WasteLo; I <= Game->TableauHi; ++I) {
         if (Stk(I).IsEmpty()) continue;
         const TCard* Top = Stk(I).Top();
-        for (int F = Game->FoundLo; F <= Game->FoundHi; ++F)
-            if (!Stk(F).IsEmpty() && NextUp(Stk(F).Top(), Top)) return 0;
+        for (int F = Game->FoundLo; F <= Game->FoundHi; ++F) {
+            // An Ace still starts an empty foundation (it may be on its way there).
+            const bool Fits = Stk(F).IsEmpty() ? Top->Rank == 1 : NextUp(Stk(F).Top(), Top);
+            if (Fits) return 0;
+        }
     }
     return -1;
 }
