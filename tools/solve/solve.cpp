@@ -1,6 +1,7 @@
-// Looks for a way to win a deal of Klondike or Golf by depth-first search over driver
-// commands, played on the real game through the driver's window, and writes the winning
-// commands as a driver script.
+// Looks for a way to win a deal by depth-first search over driver commands (Klondike and
+// Golf with moves of their own, other games played by dragging onto foundations and tableau),
+// played on the real game through the driver's window, and writes the winning commands as a driver
+// script.
 //
 //   quellmoor-solve GAME FIRST-DEAL LAST-DEAL SCRIPT-FILE [NODES]
 //
@@ -9,6 +10,8 @@
 #include "cards/card.h"
 #include "engine/game.h"
 #include "engine/game_info.h"
+#include "engine/move.h"
+#include "rules/rules.h"
 #include "stacks/stack.h"
 #include "tools/cli/cli_window.h"
 #include "tools/cli/position.h"
@@ -60,7 +63,59 @@ private:
     std::string Key() { return Position(G()).join('\n').toStdString(); }
 
     std::vector<QString> Candidates() {
-        return GameNo == Klondike ? KlondikeCandidates() : GolfCandidates();
+        if (GameNo == Klondike) return KlondikeCandidates();
+        if (GameNo == Golf) return GolfCandidates();
+        return GenericCandidates();
+    }
+
+    // Would the group from card Pos of stack From up fit on To? Uses the game's own building
+    // test on the group lifted off its stack, which is put back at once.
+    bool GroupFits(int From, int Pos, int To) {
+        TStack& Src = S(From);
+        TMve Group(mkTransfer, nullptr);
+        Group.CardCount = Src.GetCount() - Pos;
+        Group.TakeCards(Src);
+        const bool Fits = IsFoundation(To) ? RunFitsReversed(&Group, To) : RunFits(&Group, To);
+        Group.PutBack(Src);
+        return Fits;
+    }
+
+    // Any game played by dragging onto foundations and tableau, with a stock that deals.
+    std::vector<QString> GenericCandidates() {
+        std::vector<QString> Home, Reveal, Other;
+        for (int I = 0; I < G().StackCount; ++I) {
+            TStack& Src = S(I);
+            if (IsFoundation(I) || IsStock(I) || Src.IsEmpty()) continue;
+            if (Src.Top()->FaceDown) return {QString("click %1").arg(I)};
+            if (Src.GetPickMode() == 0) continue;
+            const int Top = Src.GetCount() - 1;
+            for (int F = G().FoundLo; HasStack(F) && F <= G().FoundHi; ++F)
+                if (GroupFits(I, Top, F)) {
+                    Home.push_back(QString("drag %1 %2 %3").arg(I).arg(Top).arg(F));
+                    break;
+                }
+            const int Lowest = Src.GetPickMode() == 2 ? 0 : Top;
+            for (int Pos = Top; Pos >= Lowest; --Pos) {
+                if (Src.Cards[size_t(Pos)]->FaceDown) break;
+                const bool Clears = Pos == 0 || Src.Cards[size_t(Pos - 1)]->FaceDown;
+                bool EmptyTried = false;
+                for (int T = 0; T < G().StackCount; ++T) {
+                    if (T == I || IsFoundation(T) || IsStock(T) || !GroupFits(I, Pos, T)) continue;
+                    if (S(T).IsEmpty() && (Pos == 0 || EmptyTried)) continue;
+                    EmptyTried = EmptyTried || S(T).IsEmpty();
+                    (Clears ? Reveal : Other)
+                        .push_back(QString("drag %1 %2 %3").arg(I).arg(Pos).arg(T));
+                }
+            }
+        }
+        std::vector<QString> All = Home;
+        All.insert(All.end(), Reveal.begin(), Reveal.end());
+        All.insert(All.end(), Other.begin(), Other.end());
+        if (HasStack(G().StockIdx) &&
+            (!S(G().StockIdx).IsEmpty() || (HasStack(G().WasteLo) && !S(G().WasteLo).IsEmpty() &&
+                                            (S(G().StockIdx).PickFlags & pfNullWhenEmpty))))
+            All.push_back(QString("click %1").arg(G().StockIdx));
+        return All;
     }
 
     std::vector<QString> GolfCandidates() {
@@ -159,8 +214,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int GameNo = Args[1].toInt();
-    if (GameNo != Klondike && GameNo != Golf) {
-        std::fputs("only Klondike (25) and Golf (19) are searched\n", stderr);
+    if (GameNo < 0 || GameNo >= GameCount) {
+        std::fputs("no such game\n", stderr);
         return 2;
     }
     const long Budget = Args.size() > 5 ? Args[5].toLong() : 20000;
