@@ -65,7 +65,8 @@ void TGame::RedoStep(TMve& M) {
 }
 
 bool TGame::Undo() {
-    if (GameOver) return true;
+    // Cards in hand are on no stack: walking the history now would take the wrong cards.
+    if (GameOver || InHand) return true;
     TMve* Chain = History.PopUndo();
     if (!Chain) {
         Host->ShowMessage(GameName, QStringLiteral("Nothing Left to Undo."));
@@ -80,7 +81,7 @@ bool TGame::Undo() {
 }
 
 void TGame::Redo() {
-    if (GameOver) return;
+    if (GameOver || InHand) return;
     TMve* Chain = History.PopRedo();
     if (!Chain) {
         Host->Beep();

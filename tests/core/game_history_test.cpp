@@ -188,6 +188,23 @@ TEST_F(GameHistory, AfterTheEndNothingIsUndoneOrRedone) {
     EXPECT_TRUE(T.Host.Events.isEmpty());
 }
 
+TEST_F(GameHistory, NothingIsUndoneWhileCardsAreInHand) {
+    ASSERT_TRUE(DragTop(0, 9));
+    const TPosition Moved = PositionOf(G);
+    const std::optional<QPoint> At = PointOf(S(9).Top());
+    ASSERT_TRUE(At);
+    G.PressCard(Screen(), *At);
+    ASSERT_NE(G.InHand, nullptr);
+    EXPECT_TRUE(G.Undo());
+    G.RestoreBookmark();
+    G.Redo();
+    EXPECT_TRUE(T.Host.Events.isEmpty());
+    G.Drop(Screen(), *At); // back where it came from
+    EXPECT_EQ(PositionOf(G), Moved);
+    G.Undo();
+    EXPECT_EQ(S(0).GetCount(), 4);
+}
+
 TEST_F(GameHistory, ANewDealClearsTheHistory) {
     ASSERT_TRUE(DragTop(0, 9));
     Deal(2);
