@@ -37,7 +37,10 @@ void TCard::Draw(TCanvas& Canvas, int X, int Y, bool Stretch) const {
         return;
     }
     int W = Game->GetCardWidth(), H = Game->GetCardHeight();
-    const TCardSize Big = CardSizes[Game->GetSizeIndex() + StretchSteps];
+    // Past the end of the size table there is no larger card: draw it at its own size.
+    const int BigIndex = Game->GetSizeIndex() + StretchSteps;
+    const TCardSize Big =
+        BigIndex >= 0 && BigIndex < CardSizeCount ? CardSizes[size_t(BigIndex)] : TCardSize{};
     if (Big.Width != 0 && Big.Height != 0) {
         X -= (Big.Width - W) / 2;
         Y -= (Big.Height - H) / 2;

@@ -3,12 +3,15 @@
 #include "cards/card.h"
 #include "ui/artwork.h"
 #include "ui/recipes.h"
+#include "ui/resample.h"
 
 #include <cmath>
 
 namespace {
 
-int SizeClassFor(int W) { return W < 55 ? 0 : W < 69 ? 1 : W < 88 ? 2 : 3; }
+int SizeClassFor(int W) {
+    return W < 55 ? 0 : W < 69 ? 1 : W < 88 ? 2 : 3;
+}
 
 QImage WhiteCard(int W, int H) {
     QImage Image(W, H, QImage::Format_RGB32);
@@ -19,13 +22,16 @@ QImage WhiteCard(int W, int H) {
 } // namespace
 
 void TCardRend::Prepare(int W, int H, int Design) {
-    if (Prepared && (W != Width || H != Height)) Release();
+    // Sizes below the minimum all give the same pictures, so they count as the same size.
+    const int NewWidth = std::max(W, MinWidth), NewHeight = std::max(H, MinHeight);
+    if (Prepared && (NewWidth != Width || NewHeight != Height)) Release();
     if (Prepared) return;
     SizeClass = SizeClassFor(W);
-    Width = std::max(W, MinWidth);
-    Height = std::max(H, MinHeight);
+    Width = NewWidth;
+    Height = NewHeight;
     Sheet = &TArtwork::Get().Sheets[size_t(SizeClass)];
     CardRect = TRect{0, 0, Width, Height};
+    BuildShapes();
     for (int Suit = 0; Suit < 4; ++Suit)
         for (int Rank = 1; Rank <= 13; ++Rank)
             BuildPicture(Faces[size_t(TCard::FaceIndex(Rank, Suit))],
@@ -33,21 +39,19 @@ void TCardRend::Prepare(int W, int H, int Design) {
     PaintBack(BlankPicture, BlankDesign);
     BuildPicture(MarkPicture, MarkCode);
     PaintBack(BackPicture, Design);
-    // The card shape as an AND mask (black inside, white outside): drawing a face is then
-    // two block copies, the mask and the face ORed over it.
-    ShapeMask = WhiteCard(Width, Height);
-    const QRgb Fill = Black;
-    TCanvas(&ShapeMask).RoundRect(CardRect, CornerWidth, CornerHeight, Black, &Fill);
     Prepared = true;
 }
 
 void TCardRend::Release() {
     for (QImage& Face : Faces) Face = QImage();
     BlankPicture = MarkPicture = BackPicture = ShapeMask = QImage();
+    OutlinePixels.clear();
     Prepared = false;
 }
 
-void TCardRend::SetBack(int Design) { PaintBack(BackPicture, Design); }
+void TCardRend::SetBack(int Design) {
+    PaintBack(BackPicture, Design);
+}
 
 void TCardRend::DrawSpecial(TCanvas& Canvas, int X, int Kind, int Y) const {
     switch (Kind) {
@@ -71,8 +75,12 @@ void TCardRend::DrawFace(TCanvas& Canvas, int X, int FaceIndex, int Y) const {
     Canvas.Copy(X, Y, Faces[size_t(FaceIndex)], TCopyMode::Or);
 }
 
-int TCardRend::PercentX(double P) const { return int(std::nearbyint(P * Width * 0.01)); }
-int TCardRend::PercentY(double P) const { return int(std::nearbyint(P * Height * 0.01)); }
+int TCardRend::PercentX(double P) const {
+    return int(std::nearbyint(P * Width * 0.01));
+}
+int TCardRend::PercentY(double P) const {
+    return int(std::nearbyint(P * Height * 0.01));
+}
 
 void TCardRend::BuildPicture(QImage& Bitmap, int Code) {
     Bitmap = WhiteCard(Width, Height);
@@ -94,13 +102,7 @@ void TCardRend::RunStep(TCanvas& C, int Primitive, int A, int B) {
         return;
     }
     switch (Primitive) {
-    case rpOutline:
-        CornerWidth = PercentX(18);
-        CornerHeight = PercentY(18);
-        C.RoundRect(CardRect, CornerWidth, CornerHeight, Black, nullptr);
-        for (auto [PX, PY] : {std::pair{0, 0}, {Width - 1, 0}, {0, Height - 1}, {Width - 1, Height - 1}})
-            C.FloodFill(PX, PY, TableGreen, Black);
-        break;
+    case rpOutline: Outline(C); break;
     case rpFrame:
         C.Rectangle(TRect{PercentX(20), PercentY(18), PercentX(80), PercentY(82)}, White, Black);
         break;
@@ -113,11 +115,11 @@ void TCardRend::RunStep(TCanvas& C, int Primitive, int A, int B) {
         break;
     }
     case rpPicture: {
-        const TRect Inside = A < 12 ? TRect{PercentX(20) + 1, PercentY(18) + 1, PercentX(80) - 1,
-                                            PercentY(82) - 1}
-                                    : TRect{PercentX(28) + 1, PercentY(30) + 1, PercentX(72) - 1,
-                                            PercentY(70) - 1};
-        C.StretchDraw(Inside, Art.Pictures[size_t(A)]);
+        const TRect Inside =
+            A < 12 ? TRect{PercentX(20) + 1, PercentY(18) + 1, PercentX(80) - 1, PercentY(82) - 1}
+                   : TRect{PercentX(28) + 1, PercentY(30) + 1, PercentX(72) - 1, PercentY(70) - 1};
+        C.Copy(Inside.Left, Inside.Top,
+               ScaleByArea(Art.Pictures[size_t(A)], Inside.Width(), Inside.Height()));
         break;
     }
     default: break; // 64 and 65 draw nothing
@@ -126,5 +128,56 @@ void TCardRend::RunStep(TCanvas& C, int Primitive, int A, int B) {
 
 void TCardRend::PaintBack(QImage& Bitmap, int Design) {
     Bitmap = WhiteCard(Width, Height);
-    TCanvas(&Bitmap).StretchDraw(CardRect, TArtwork::Get().Back(Design));
+    TCanvas(&Bitmap).Copy(0, 0, ScaleByArea(TArtwork::Get().Back(Design), Width, Height));
+}
+
+void TCardRend::DrawOutline(TCanvas& C) {
+    CornerWidth = PercentX(18);
+    CornerHeight = PercentY(18);
+    C.RoundRect(CardRect, CornerWidth, CornerHeight, Black, nullptr);
+    for (auto [PX, PY] :
+         {std::pair{0, 0}, {Width - 1, 0}, {0, Height - 1}, {Width - 1, Height - 1}})
+        C.FloodFill(PX, PY, TableGreen, Black);
+}
+
+void TCardRend::BuildShapes() {
+    // The outline once per size, on white: black outline, green outside, white inside. Its
+    // pixels that are not white are all an outline step changes.
+    QImage Shape = WhiteCard(Width, Height);
+    TCanvas C(&Shape);
+    DrawOutline(C);
+    OutlinePixels.clear();
+    // The card shape as an AND mask, black inside and white outside, taken from the same
+    // outline so that it matches the faces pixel for pixel: a face is then drawn by two
+    // block copies, the mask and the face ORed over it.
+    ShapeMask = WhiteCard(Width, Height);
+    for (int Y = 0; Y < Height; ++Y) {
+        const QRgb* Line = reinterpret_cast<const QRgb*>(Shape.constScanLine(Y));
+        QRgb* Mask = reinterpret_cast<QRgb*>(ShapeMask.scanLine(Y));
+        for (int X = 0; X < Width; ++X) {
+            Mask[X] = Line[X] == TableGreen ? White : Black;
+            if (Line[X] != White) OutlinePixels.push_back({X, Y, Line[X]});
+        }
+    }
+}
+
+void TCardRend::Outline(TCanvas& C) {
+    // Laying the prepared outline over the picture gives what drawing it and filling from
+    // the corners gives, unless black pixels outside the outline would stop the fill.
+    QImage& Image = C.Image();
+    bool Blocked = Image.size() != QSize(Width, Height);
+    for (size_t I = 0; I < OutlinePixels.size() && !Blocked; ++I) {
+        const TOutlinePixel& P = OutlinePixels[I];
+        Blocked = P.Colour == TableGreen && Image.pixel(P.X, P.Y) == Black;
+    }
+    if (Blocked) {
+        DrawOutline(C);
+        return;
+    }
+    uchar* Bits = Image.bits();
+    const qsizetype Stride = Image.bytesPerLine();
+    for (const TOutlinePixel& P : OutlinePixels)
+        reinterpret_cast<QRgb*>(Bits + P.Y * Stride)[P.X] = P.Colour;
+    CornerWidth = PercentX(18);
+    CornerHeight = PercentY(18);
 }

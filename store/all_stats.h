@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/game_info.h"
+#include "store/game_options.h"
+#include "store/player_name.h"
+#include "store/stat_info.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+
+class TGame;
+class TIniFile;
+extern TGame* Game;
+
+// The players and their statistics, and the settings file that keeps them with the game's
+// options between runs: "Qmoor.Ini" in the user's configuration folder, and the settings
+// file of an earlier edition, "patience.ini" in the current folder, which is imported once.
+class All_Stats {
+public:
+    static constexpr int NoGame = GameCount; // what FindGame answers for no game
+
+    TPlayerNames Names; // an empty name is a free slot
+    std::array<std::array<Stat_Info, GameCount>, MaxPlayers> Stats;
+
+    All_Stats() = default;
+
+    void ClearPlayer(int Player);
+    void ClearAll();
+    // The first game from Start (mod 47) upwards, wrapping round, named exactly Name.
+    static int FindGame(const QString& Name, int Start);
+
+    // The slot of the player the name dialog was given: the player of that exact name, or
+    // a new player in the first free slot. -1 when the name is refused (see
+    // NormalisePlayerName) or every slot holds another player.
+    int ChoosePlayer(const QString& Name);
+    // Changes a count of a player in a game; out-of-range slots and games are ignored.
+    void AddPlayed(int Player, int GameNo, int By);
+    void AddWon(int Player, int GameNo);
+
+    // Where the files are: by default the user's configuration folder and the current
+    // folder.
+    void SetSettingsFolder(const QString& Folder) { ConfigFolder = Folder; }
+    QString SettingsFolder() const;
+    QString SettingsPath() const;
+    void SetLegacyFolder(const QString& Folder) { OldFolder = Folder; }
+    QString LegacyPath() const;
+
+    // Window bounds for start-up. LegacyWindowPos answers false, changing nothing, when
+    // there is no "patience.ini" it can read.
+    bool LegacyWindowPos(int& X, int& Y, int& W, int& H) const;
+    void IniWindowPos(int& X, int& Y, int& W, int& H) const;
+
+    // Import or load into the store and the game (Game unless told otherwise). ImportLegacy
+    // answers whether there was a "patience.ini" to import, LoadSettings whether this is a
+    // first run, SaveSettings whether the settings file now holds everything.
+    bool ImportLegacy(TGame& G = *Game);
+    bool LoadSettings(TGame& G = *Game);
+    bool SaveSettings(TGame& G = *Game);
+
+    // The same with the game's options as a plain record.
+    bool ReadLegacy(TGameOptions& Options);
+    bool ReadSettings(TGameOptions& Options);
+    bool WriteSettings(const TGameOptions& Options);
+
+    // What the player should be told about the settings files (a file that could not be
+    // read and was kept aside), empty when all is well. Take clears it, so it is told once.
+    const QString& SettingsMessage() const { return Message; }
+    QString TakeSettingsMessage();
+    // Why the last save failed.
+    const QString& SaveError() const { return SaveProblem; }
+
+private:
+    int TakeLegacySlot(const QString& Name);
+    void ReadStatistics(const TIniFile& F);
+    static bool HasUnreadableCounts(const TIniFile& F, const TPlayerNames& Players);
+    void WriteStatistics(TIniFile& F, const TPlayerNames& Players) const;
+    void KeepUnreadable(const TIniFile& F, const QString& Path);
+    void KeepPartlyRead(const TIniFile& F, const QString& Path);
+    bool CopyAside(const TIniFile& F, const QString& Path);
+    bool MoveAside(const QString& Path);
+    void Tell(const QString& Text);
+
+    QString ConfigFolder, OldFolder;
+    bool LegacyImported = false; // so that a save may delete it
+    QByteArray KeptCopy;         // the contents last copied aside, which are kept once only
+    QString KeptPath;            // where the last file kept aside went
+    QString KeepError;           // why keeping a file aside failed
+    QString SaveProblem;
+    QString Message;
+};
+
+// The store of the running program (owned by the main window).
+extern All_Stats* AllStats;

@@ -1,0 +1,31 @@
+#pragma once
+
+class TGame;
+
+inline constexpr int DefaultGame = 29; // Pyramid
+inline constexpr int FirstCardBack = 55, LastCardBack = 67;
+
+// Window bounds as the settings hold them: the window's position, and its size with the
+// caption and menu bar (the table is Height - 41 high).
+struct TWindowPos {
+    int Left = 0, Top = 0, Width = 640, Height = 480;
+    bool operator==(const TWindowPos&) const = default;
+};
+
+// The options the settings file keeps for the game object, as a plain record so that the
+// file can be read and written without a running game.
+struct TGameOptions {
+    int GameIndex = DefaultGame;
+    int CardBack = FirstCardBack;
+    bool AutoMove = true;
+    bool AskName = true;
+    int PlayerIndex = 0;
+    TWindowPos Window;
+    bool operator==(const TGameOptions&) const = default;
+};
+
+TGameOptions OptionsOf(const TGame& G);
+
+// Puts the options into the game, stores the generator's current seed as the deal number
+// and selects the game (which changes nothing when it is already the current one).
+void ApplyOptions(const TGameOptions& Options, TGame& G);

@@ -1,0 +1,213 @@
+#include "store/ini_file.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+#include <QStringDecoder>
+
+// SimpleIni as packaged keeps its template bodies behind SI_IMPLEMENTATION; this is the one
+// file that uses it, on plain char strings (UTF-8 throughout), so it needs no converter.
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <string>
+
+struct TIniFile::TData {
+    CSimpleIniA Ini{/*IsUtf8*/ true, /*MultiKey*/ false, /*MultiLine*/ false};
+    QSet<QByteArray> Spelt; // sections already spelt as asked
+};
+
+namespace {
+
+// No settings file of ours comes anywhere near this; a bigger one is not ours.
+constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
+
+bool IsBlank(char C) {
+    return C == ' ' || C == '\t' || C == '\r' || C == '\n';
+}
+
+QByteArray TrimmedLine(QByteArrayView Line) {
+    qsizetype B = 0, E = Line.size();
+    while (B < E && IsBlank(Line[B])) ++B;
+    while (E > B && IsBlank(Line[E - 1])) --E;
+    return Line.sliced(B, E - B).toByteArray();
+}
+
+// A line the format reads: blank, a comment, a section or a key with a value.
+bool LineUnderstood(const QByteArray& Line) {
+    if (Line.isEmpty() || Line[0] == ';' || Line[0] == '#') return true;
+    if (Line[0] == '[') return Line.contains(']');
+    return Line.indexOf('=') > 0;
+}
+
+// Why Text cannot be read as a settings file, or an empty string when it can.
+QString TextProblem(const QByteArray& Text) {
+    if (TrimmedLine(Text).isEmpty()) return QStringLiteral("it is empty");
+    if (Text.contains('\0')) return QStringLiteral("it is not a text file");
+    QStringDecoder Utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    (void)QString(Utf8(Text));
+    if (Utf8.hasError()) return QStringLiteral("it is not UTF-8 text");
+    int Number = 1;
+    for (qsizetype B = 0; B <= Text.size(); ++Number) {
+        qsizetype E = Text.indexOf('\n', B);
+        if (E < 0) E = Text.size();
+        if (!LineUnderstood(TrimmedLine(QByteArrayView(Text).sliced(B, E - B))))
+            return QStringLiteral("line %1 is not a setting").arg(Number);
+        B = E + 1;
+    }
+    return {};
+}
+
+QByteArray WithoutByteOrderMark(const QByteArray& Bytes) {
+    return Bytes.startsWith("\xEF\xBB\xBF") ? Bytes.mid(3) : Bytes;
+}
+
+// Makes a rename inside Folder survive a power cut.
+void SyncFolder(const QString& Folder) {
+    const int Fd = ::open(QFile::encodeName(Folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (Fd < 0) return;
+    (void)::fsync(Fd);
+    ::close(Fd);
+}
+
+} // namespace
+
+TIniFile::TIniFile() : D(std::make_unique<TData>()) {
+    D->Ini.SetSpaces(false);
+}
+
+TIniFile::~TIniFile() = default;
+
+void TIniFile::Refuse(TState State, const QString& Problem) {
+    FileState = State;
+    Why = Problem;
+    D->Ini.Reset();
+    D->Spelt.clear();
+}
+
+TIniFile::TState TIniFile::Read(const QString& Path) {
+    Refuse(Missing, {});
+    Raw.clear();
+    const QFileInfo Info(Path);
+    if (!Info.exists() && !Info.isSymLink()) return FileState;
+    if (!Info.isFile()) {
+        Refuse(Unreadable, QStringLiteral("it is not a file"));
+        return FileState;
+    }
+    QFile F(Path);
+    if (!F.open(QIODevice::ReadOnly)) {
+        Refuse(Unreadable, F.errorString());
+        return FileState;
+    }
+    Raw = F.read(MaxFileSize + 1);
+    if (F.error() != QFileDevice::NoError) {
+        Refuse(Unreadable, F.errorString());
+        return FileState;
+    }
+    if (Raw.size() > MaxFileSize) {
+        Refuse(Damaged, QStringLiteral("it is far too large"));
+        return FileState;
+    }
+    const QByteArray Text = WithoutByteOrderMark(Raw);
+    if (QString Problem = TextProblem(Text); !Problem.isEmpty()) {
+        Refuse(Damaged, Problem);
+        return FileState;
+    }
+    if (D->Ini.LoadData(Text.constData(), size_t(Text.size())) < 0) {
+        Refuse(Damaged, QStringLiteral("it could not be parsed"));
+        return FileState;
+    }
+    FileState = Sound;
+    return FileState;
+}
+
+std::optional<QString> TIniFile::Value(const QString& Section, const QString& Key) const {
+    const char* V = D->Ini.GetValue(Section.toUtf8().constData(), Key.toUtf8().constData());
+    if (!V) return std::nullopt;
+    return QString::fromUtf8(V);
+}
+
+// Gives a section that the file spells otherwise ("stats for ann") the spelling asked for,
+// keeping its keys in their order.
+void TIniFile::RespellSection(const QByteArray& Section) {
+    if (D->Spelt.contains(Section)) return;
+    D->Spelt.insert(Section);
+    CSimpleIniA& Ini = D->Ini;
+    CSimpleIniA::TNamesDepend Sections;
+    Ini.GetAllSections(Sections);
+    const SI_NoCase<char> Less;
+    for (const auto& S : Sections) {
+        if (Less(S.pItem, Section.constData()) || Less(Section.constData(), S.pItem)) continue;
+        if (Section == S.pItem) return;
+        CSimpleIniA::TNamesDepend Keys;
+        Ini.GetAllKeys(S.pItem, Keys);
+        Keys.sort(CSimpleIniA::Entry::LoadOrder());
+        std::vector<std::pair<std::string, std::string>> Entries;
+        for (const auto& K : Keys) Entries.emplace_back(K.pItem, Ini.GetValue(S.pItem, K.pItem));
+        const std::string Old = S.pItem;
+        Ini.Delete(Old.c_str(), nullptr);
+        Ini.SetValue(Section.constData(), nullptr, nullptr);
+        for (const auto& [K, V] : Entries) Ini.SetValue(Section.constData(), K.c_str(), V.c_str());
+        return;
+    }
+}
+
+void TIniFile::SetValue(const QString& Section, const QString& Key, const QString& Value) {
+    CSimpleIniA& Ini = D->Ini;
+    const QByteArray S = Section.toUtf8(), K = Key.toUtf8(), V = Value.toUtf8();
+    RespellSection(S);
+    if (const CSimpleIniA::TKeyVal* Keys = Ini.GetSection(S.constData())) {
+        const auto Found = Keys->find(CSimpleIniA::Entry(K.constData()));
+        if (Found != Keys->end() && K != Found->first.pItem)
+            Ini.Delete(S.constData(), K.constData());
+    }
+    Ini.SetValue(S.constData(), K.constData(), V.constData());
+}
+
+QByteArray TIniFile::Text() const {
+    std::string Out;
+    if (D->Ini.Save(Out) < 0) return {};
+    return QByteArray(Out.data(), qsizetype(Out.size()));
+}
+
+bool WriteFileAtomically(const QString& Path, const QByteArray& Data, QString& Error) {
+    QSaveFile F(Path);
+    // Unbuffered: commit() does not notice a buffered write that fails when it is flushed,
+    // and would put the cut-off file in place of the old one.
+    if (!F.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        Error = F.errorString();
+        return false;
+    }
+    // commit() ignores a failing sync, which is where a full disk may first show.
+    const bool Written = F.write(Data) == Data.size() && ::fsync(F.handle()) == 0;
+    if (!Written) {
+        Error = F.error() != QFileDevice::NoError ? F.errorString()
+                                                  : QString::fromLocal8Bit(strerror(errno));
+        F.cancelWriting();
+        (void)F.commit(); // removes the new file
+        return false;
+    }
+    if (!F.commit()) {
+        Error = F.errorString();
+        return false;
+    }
+    SyncFolder(QFileInfo(Path).absolutePath());
+    return true;
+}
+
+QString KeptAsideName(const QString& Path) {
+    const QString Base = Path + QStringLiteral(".damaged-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString Name = Base;
+    for (int N = 2; QFileInfo(Name).exists() || QFileInfo(Name).isSymLink(); ++N)
+        Name = Base + QLatin1Char('-') + QString::number(N);
+    return Name;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+// Shared by the store's tests: a store whose settings folder and current folder are
+// folders of a temporary folder, and small file helpers.
+#include "store/all_stats.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+inline QByteArray ReadAll(const QString& Path) {
+    QFile F(Path);
+    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+}
+
+inline void WriteAll(const QString& Path, const QByteArray& Bytes) {
+    QFile F(Path);
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly | QIODevice::Truncate)) << Path.toStdString();
+    ASSERT_EQ(F.write(Bytes), Bytes.size());
+}
+
+// The lines of one section of a settings file's text, without its header.
+inline QStringList SectionLines(const QByteArray& Text, const QString& Section) {
+    QStringList Out;
+    bool In = false;
+    for (const QString& Line : QString::fromUtf8(Text).split('\n')) {
+        if (Line.startsWith('['))
+            In = Line == '[' + Section + ']';
+        else if (In && !Line.isEmpty())
+            Out << Line;
+    }
+    return Out;
+}
+
+class StoreFiles : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Temp.isValid());
+        ASSERT_TRUE(QDir(Temp.path()).mkpath("config"));
+        ASSERT_TRUE(QDir(Temp.path()).mkpath("cwd"));
+        Stats = NewStore();
+    }
+
+    std::unique_ptr<All_Stats> NewStore() const {
+        auto S = std::make_unique<All_Stats>();
+        S->SetSettingsFolder(ConfigFolder());
+        S->SetLegacyFolder(Temp.filePath("cwd"));
+        return S;
+    }
+
+    QString ConfigFolder() const { return Temp.filePath("config"); }
+    QString IniPath() const { return Temp.filePath("config/Qmoor.Ini"); }
+    QString LegacyPath() const { return Temp.filePath("cwd/patience.ini"); }
+    QByteArray IniText() const { return ReadAll(IniPath()); }
+    QStringList ConfigFiles() const {
+        return QDir(ConfigFolder())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDir::Name);
+    }
+    QStringList KeptFiles() const {
+        return QDir(ConfigFolder())
+            .entryList({"Qmoor.Ini.damaged-*"}, QDir::AllEntries | QDir::System, QDir::Name);
+    }
+
+    // A fresh store loading the settings file, as at the next start.
+    std::unique_ptr<All_Stats> Reload(TGameOptions& O, bool* FirstRun = nullptr) const {
+        auto S = NewStore();
+        const bool First = S->ReadSettings(O);
+        if (FirstRun) *FirstRun = First;
+        return S;
+    }
+
+    QTemporaryDir Temp;
+    std::unique_ptr<All_Stats> Stats;
+};
