@@ -48,7 +48,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 1}, {0x620, 2, 6}, {0x1, 7, 7}}),
      Flags({{13, 0, 0}, {16, 1, 1}, {1, 2, 6}, {2, 7, 7}}),
      20, 0, NoStack, NoStack, 1, 1, 2, 6, 7, 7,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     StockOnlyDeal, nullptr, nullptr, AccordionAuto, AccordionEnd, StdEndMessage},
     // 1
     {"Auld Lang Syne", "auldlang", 12, 4, 4, 1, 9, "P PPPP WWWW",
      XY({{50, 0, 0, 0}, {160, 95, 1, 4}, {160, 95, 5, 8}}),
@@ -58,7 +58,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 0}, {0x6048, 1, 4}, {0x1, 5, 8}}),
      Flags({{13, 0, 0}, {16, 1, 4}, {1, 5, 8}}),
      20, 0, 5, 8, NoStack, NoStack, 5, 8, 1, 4,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     AuldLangSyneDeal, StdClick, SingleCardCheck, ReserveAuto, StdEnd, StdEndMessage},
     // 2
     {"Tam O'Shanter", "auldlang", 12, 4, 0, 1, 9, "P PPPP WWWW",
      XY({{50, 0, 0, 0}, {160, 95, 1, 4}, {160, 95, 5, 8}}),
@@ -68,7 +68,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 0}, {0x6048, 1, 4}, {0x1, 5, 8}}),
      Flags({{13, 0, 0}, {1, 1, 4}, {16, 5, 8}}),
      20, 0, 5, 8, NoStack, NoStack, 5, 8, 1, 4,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     AuldLangSyneDeal, StdClick, SingleCardCheck, ReserveAuto, StdEnd, StdEndMessage},
     // 3
     {"Baker's Dozen", "bakers", 3, 6, 0, 1, 17, "WWWWW WWWWW WWW  PPPP",
      XY({{10, 47, 0, 12}, {150, 50, 13, 14}, {350, 50, 15, 16}}),
@@ -78,7 +78,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x408A0, 0, 12}, {0x6048, 13, 16}}),
      Flags({{16, 0, 12}, {1, 13, 16}}),
      14, NoStack, NoStack, NoStack, NoStack, NoStack, 0, 12, 13, 16,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     BakersDozenDeal, StdClick, SingleCardCheck, StdAuto, StdEnd, StdEndMessage},
     // 4
     {"Beleaguered Castle", "castle", 11, 6, 4, 1, 12, "PPPP LLLL JJJJ",
      XY({{250, 0, 0, 3}, {151, 0, 4, 7}, {349, 0, 8, 11}}),
@@ -88,7 +88,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x6048, 0, 3}, {0x404A0, 4, 11}}),
      Flags({{1, 0, 3}, {16, 4, 11}}),
      14, NoStack, NoStack, NoStack, NoStack, NoStack, 4, 11, 0, 3,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     CastleDeal, StdClick, SupermoveCheck, StdAuto, StdEnd, StdEndMessage},
     // 5
     {"Bouquet", "bouquet", 11, 0, 0, 1, 26, "WWWWWW PPPP PPPP PPPP PPPP  PPPP",
      XY({{95, 75, 0, 5}, {60, 30, 6, 21}, {170, 75, 22, 25}}),
@@ -98,7 +98,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x404A0, 0, 5}, {0x1, 6, 21}, {0x6048, 22, 25}}),
      Flags({{16, 0, 21}, {1, 22, 25}}),
      20, NoStack, 6, 21, 6, 21, 0, 5, 22, 25,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     BouquetDeal, StdClick, SupermoveCheck, StdAuto, StdEnd, StdEndMessage},
     // 6
     {"Calculation", "calculation", 11, 6, 4, 1, 10, "PP  WWWW PPPP",
      XY({{30, 90, 0, 1}, {260, 80, 2, 5}, {260, 80, 6, 9}}),
@@ -108,7 +108,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 0}, {0x4620, 1, 1}, {0x620, 2, 9}}),
      Flags({{13, 0, 0}, {1, 1, 9}}),
      20, 0, 1, 1, NoStack, NoStack, 2, 5, 6, 9,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     CalculationDeal, nullptr, nullptr, nullptr, StdEnd, StdEndMessage},
     // 7
     {"Cat's Cradle", "cats", 8, 6, 0, 1, 18, "PP  JJJJ JJJJ JJJJ JJJJ",
      XY({{20, 80, 0, 1}, {20, 144, 2, 5}, {20, 144, 6, 9}, {20, 144, 10, 13}, {20, 144, 14, 17}}),
@@ -118,7 +118,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 1}, {0x10084, 2, 17}}),
      Flags({{13, 0, 0}, {16, 1, 17}}),
      10, 0, 1, 1, NoStack, NoStack, 2, 17, NoStack, NoStack,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     CatsCradleDeal, nullptr, nullptr, nullptr, CatsCradleEnd, StdEndMessage},
     // 8
     {"Club", "club", 9, 7, 0, 2, 21, "P3  WWW WWWWW WWW PPPP PPPP",
      XY({{15, 80, 0, 1}, {15, 75, 2, 9}, {320, 80, 10, 12}, {15, 75, 13, 20}}),
@@ -128,7 +128,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 1}, {0x484, 2, 12}, {0x6048, 13, 20}}),
      Flags({{13, 0, 0}, {16, 1, 12}, {1, 13, 20}}),
      18, 0, 1, 1, 10, 12, 2, 9, 13, 20,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     ClubDeal, nullptr, nullptr, ClubAuto, StdEnd, StdEndMessage},
     // 9
     {"Corners", "corners", 11, 6, 1, 1, 11, "PM  PPPPP  PPPP",
      XY({{15, 80, 0, 1}, {295, 0, 2, 2}, {220, 75, 3, 5}, {295, 0, 6, 6}, {220, 150, 7, 8}, {220, 150, 9, 10}}),
@@ -138,7 +138,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 1}, {0x504A0, 2, 6}, {0x14048, 7, 10}}),
      Flags({{13, 0, 0}, {16, 1, 1}, {1, 2, 10}}),
      18, 0, 1, 1, NoStack, NoStack, 2, 6, 7, 10,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     CornersDeal, nullptr, CornersCheck, CornersAuto, StdEnd, StdEndMessage},
     // 10
     {"Demon", "demon", 11, 6, 1, 1, 11, "P3  W WWWW PPPP",
      XY({{40, 80, 0, 1}, {40, 0, 2, 2}, {240, 80, 3, 6}, {240, 80, 7, 10}}),
@@ -148,7 +148,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 1}, {0x8400, 2, 2}, {0x10084, 3, 6}, {0x14048, 7, 10}}),
      Flags({{13, 0, 0}, {16, 1, 1}, {9, 2, 2}, {16, 3, 6}, {1, 7, 10}}),
      20, 0, 1, 1, 2, 2, 3, 6, 7, 10,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     DemonDeal, nullptr, nullptr, CornersAuto, StdEnd, StdEndMessage},
     // 11
     {"Reno", "reno", 11, 6, 0, 1, 11, "PM  W WWWW PPPP",
      XY({{40, 80, 0, 1}, {40, 0, 2, 2}, {240, 80, 3, 6}, {240, 80, 7, 10}}),
@@ -158,7 +158,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 1}, {0x620, 2, 2}, {0x84, 3, 6}, {0x6048, 7, 10}}),
      Flags({{13, 0, 0}, {16, 1, 6}, {1, 7, 10}}),
      20, 0, 1, 1, 2, 2, 3, 6, 7, 10,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     RenoDeal, nullptr, nullptr, nullptr, StdEnd, StdEndMessage},
     // 12
     {"Forty Thieves", "forty", 7, 6, 0, 2, 20, "PM  WWWWW WWWWW PPPP PPPP",
      XY({{20, 76, 0, 1}, {20, 60, 2, 11}, {20, 65, 12, 15}, {365, 65, 16, 19}}),
@@ -168,7 +168,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 1}, {0x488, 2, 11}, {0x6048, 12, 19}}),
      Flags({{13, 0, 0}, {16, 1, 11}, {1, 12, 19}}),
      18, 0, 1, 1, NoStack, NoStack, 2, 11, 12, 19,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     FortyThievesDeal, StdClick, SupermoveCheck, StdAuto, StdEnd, StdEndMessage},
     // 13
     {"Forty Thieves (w/ grace)", "forty", 7, 6, 0, 2, 20, "PM  WWWWW WWWWW PPPP PPPP",
      XY({{20, 76, 0, 1}, {20, 60, 2, 11}, {20, 65, 12, 15}, {365, 65, 16, 19}}),
@@ -178,7 +178,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 1}, {0x488, 2, 11}, {0x6048, 12, 19}}),
      Flags({{13, 0, 0}, {16, 1, 11}, {1, 12, 19}}),
      18, 0, 1, 1, NoStack, NoStack, 2, 11, 12, 19,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     FortyThievesDeal, nullptr, SupermoveCheck, StdAuto, StdEnd, StdEndMessage},
     // 14
     {"Indian Ruvavevo", "indian", 7, 6, 0, 2, 20, "PM  WWWWW WWWWW PPPP PPPP",
      XY({{20, 76, 0, 1}, {20, 60, 2, 11}, {20, 65, 12, 15}, {365, 65, 16, 19}}),
@@ -188,7 +188,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 1}, {0x490, 2, 11}, {0x6048, 12, 19}}),
      Flags({{13, 0, 0}, {16, 1, 11}, {1, 12, 19}}),
      18, 0, 1, 1, NoStack, NoStack, 2, 11, 12, 19,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     IndianDeal, nullptr, nullptr, nullptr, StdEnd, StdEndMessage},
     // 15
     {"FreeCell", "freecell", 11, 6, 0, 1, 16, "PPPP WWWW WWWW PP PP",
      XY({{175, 70, 0, 3}, {20, 75, 4, 11}, {10, 75, 12, 13}, {480, 75, 14, 15}}),
@@ -198,7 +198,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x8400, 0, 3}, {0x484, 4, 11}, {0x6048, 12, 15}}),
      Flags({{1, 0, 3}, {16, 4, 11}, {1, 12, 15}}),
      22, NoStack, NoStack, NoStack, 0, 3, 4, 11, 12, 15,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     FreeCellDeal, StdClick, nullptr, ReserveAuto, StdEnd, StdEndMessage},
     // 16
     {"Seahaven Towers (wide)", "seahaven", 7, 6, 0, 1, 18, "PPPP WWWWW WWWWW PP PP",
      XY({{192, 65, 0, 3}, {20, 60, 4, 13}, {20, 60, 14, 15}, {500, 60, 16, 17}}),
@@ -208,7 +208,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x8400, 0, 3}, {0x1088, 4, 13}, {0x6048, 14, 17}}),
      Flags({{1, 0, 3}, {16, 4, 13}, {1, 14, 17}}),
      20, NoStack, NoStack, NoStack, 0, 3, 4, 13, 14, 17,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     SeahavenWideDeal, StdClick, nullptr, ReserveAuto, StdEnd, StdEndMessage},
     // 17
     {"Seahaven Towers (narrow)", "seahaven", 11, 6, 4, 1, 16, "PPPP WWWW WWWW PP PP",
      XY({{175, 70, 0, 3}, {20, 75, 4, 11}, {10, 75, 12, 13}, {480, 75, 14, 15}}),
@@ -218,7 +218,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x8400, 0, 3}, {0x1088, 4, 11}, {0x6048, 12, 15}}),
      Flags({{1, 0, 3}, {16, 4, 11}, {1, 12, 15}}),
      22, NoStack, NoStack, NoStack, 0, 3, 4, 11, 12, 15,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     SeahavenNarrowDeal, StdClick, nullptr, ReserveAuto, StdEnd, StdEndMessage},
     // 18
     {"Gaps", "gaps", 11, 6, 0, 1, 53, "P   PPPPPPPPPPPPP PPPPPPPPPPPPP PPPPPPPPPPPPP PPPPPPPPPPPPP",
      XY({{560, 0, 0, 0}, {20, 38, 1, 13}, {20, 38, 14, 26}, {20, 38, 27, 39}, {20, 38, 40, 52}}),
@@ -228,7 +228,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 52}}),
      Flags({{9, 0, 0}, {16, 1, 52}}),
      0, 0, NoStack, NoStack, NoStack, NoStack, 1, 52, 0, 0,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     GapsDeal, nullptr, nullptr, nullptr, GapsEnd, StdEndMessage},
     // 19
     {"Golf", "golf", 11, 6, 0, 1, 9, "PM  WWWW WWW",
      XY({{20, 90, 0, 1}, {90, 75, 2, 8}}),
@@ -238,7 +238,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 0}, {0xE0, 1, 1}, {0x1, 2, 8}}),
      Flags({{13, 0, 0}, {16, 1, 8}}),
      20, 0, 1, 1, NoStack, NoStack, 2, 8, 1, 1,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     GolfDeal, StdClick, nullptr, nullptr, GolfEnd, StdEndMessage},
     // 20
     {"Heads and Tails", "heads", 6, 6, 0, 2, 32, "PPPP PPPP XXXX XXXX WWWW WWWW PPPP PPPP",
      XY({{80, 60, 0, 7}, {80, 60, 8, 15}, {80, 60, 16, 23}, {10, 0, 24, 27}, {570, 0, 28, 31}}),
@@ -248,7 +248,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 7}, {0x100C8, 8, 23}, {0x4848, 24, 27}, {0x4888, 28, 31}}),
      Flags({{5, 0, 7}, {16, 8, 23}, {1, 24, 31}}),
      16, NoStack, NoStack, NoStack, 0, 7, 8, 23, 24, 31,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     HeadsTailsDeal, nullptr, nullptr, nullptr, StdEnd, StdEndMessage},
     // 21
     {"Idiot", "idiot", 12, 4, 0, 1, 6, "PP  WWWW",
      XY({{50, 0, 0, 1}, {160, 95, 2, 5}}),
@@ -258,7 +258,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 1}, {0x8400, 2, 5}}),
      Flags({{13, 0, 0}, {2, 1, 1}, {16, 2, 5}}),
      20, 0, NoStack, NoStack, NoStack, NoStack, 2, 5, 1, 1,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     IdiotDeal, nullptr, SingleCardCheck, nullptr, IdiotEnd, IdiotEndMessage},
     // 22
     {"Interregnum", "interregnum", 9, 6, 0, 2, 25, "P   PPPP PPPP PPPP PPPP WWWW WWWW",
      XY({{20, 0, 0, 0}, {20, 75, 1, 8}, {20, 75, 9, 16}, {20, 75, 17, 24}}),
@@ -268,7 +268,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 8}, {0x14060, 9, 16}, {0x1, 17, 24}}),
      Flags({{13, 0, 0}, {1, 1, 8}, {9, 9, 16}, {16, 17, 24}}),
      18, 0, 17, 24, 1, 8, 17, 24, 9, 16,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     InterregnumDeal, nullptr, nullptr, InterregnumAuto, StdEnd, StdEndMessage},
     // 23
     {"Agnes I", "agnes", 11, 2, 1, 1, 12, "P WWWWWWW PPPP",
      XY({{20, 0, 0, 0}, {40, 80, 1, 7}, {160, 80, 8, 11}}),
@@ -278,7 +278,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 0}, {0x50882, 1, 7}, {0x14048, 8, 11}}),
      Flags({{13, 0, 0}, {16, 1, 7}, {1, 8, 11}}),
      20, 0, 1, 7, NoStack, NoStack, 1, 7, 8, 11,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     AgnesDeal, nullptr, nullptr, AgnesAuto, StdEnd, StdEndMessage},
     // 24
     {"Agnes II", "agnes", 11, 2, 1, 1, 19, "P PPPPPPP WWWWWWW PPPP",
      XY({{20, 0, 0, 0}, {40, 80, 1, 7}, {40, 80, 8, 14}, {160, 80, 15, 18}}),
@@ -288,7 +288,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 7}, {0x10884, 8, 14}, {0x14048, 15, 18}}),
      Flags({{5, 0, 0}, {1, 1, 7}, {16, 8, 14}, {1, 15, 18}}),
      20, 0, 1, 7, 1, 7, 8, 14, 15, 18,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     AgnesDeal, nullptr, nullptr, AgnesAuto, StdEnd, StdEndMessage},
     // 25
     {"Klondike", "klondike", 11, 2, 0, 1, 13, "P3  WWWWWWW PPPP",
      XY({{20, 100, 0, 1}, {40, 80, 2, 8}, {160, 80, 9, 12}}),
@@ -298,7 +298,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 1}, {0x1084, 2, 8}, {0x6048, 9, 12}}),
      Flags({{13, 0, 0}, {16, 1, 8}, {1, 9, 12}}),
      20, 0, 1, 1, NoStack, NoStack, 2, 8, 9, 12,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     KlondikeDeal, StdClick, KlondikeCheck, KlondikeAuto, StdEnd, StdEndMessage},
     // 26
     {"Yukon", "yukon", 11, 2, 0, 1, 11, "WWWWWWW PPPP",
      XY({{40, 80, 0, 6}, {160, 80, 7, 10}}),
@@ -308,7 +308,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1084, 0, 6}, {0x6048, 7, 10}}),
      Flags({{16, 0, 6}, {1, 7, 10}}),
      20, NoStack, NoStack, NoStack, NoStack, NoStack, 0, 6, 7, 10,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     YukonDeal, StdClick, nullptr, StdAuto, StdEnd, StdEndMessage},
     // 27
     {"Miss Milligan", "milligan", 11, 5, 0, 2, 18, "PP WWWW WWWW PPPP PPPP",
      XY({{15, 535, 0, 1}, {20, 75, 2, 9}, {20, 75, 10, 17}}),
@@ -318,7 +318,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 0}, {0x8400, 1, 1}, {0x1084, 2, 9}, {0x6048, 10, 17}}),
      Flags({{13, 0, 0}, {1, 1, 1}, {16, 2, 9}, {1, 10, 17}}),
      20, 0, 2, 9, 1, 1, 2, 9, 10, 17,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     MissMilliganDeal, StdClick, nullptr, ReserveAuto, StdEnd, StdEndMessage},
     // 28
     {"Polyandry", "polyandry", 11, 6, 0, 2, 25, "P   PPPP PPPP   PPPP PPPP PPPP PPPP",
      XY({{20, 0, 0, 0}, {20, 75, 1, 8}, {20, 75, 9, 16}, {20, 75, 17, 24}}),
@@ -328,7 +328,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 0}, {0x14088, 1, 3}, {0x14048, 4, 4}, {0x14088, 5, 8}, {0x1, 9, 24}}),
      Flags({{13, 0, 0}, {1, 1, 24}}),
      14, 0, NoStack, NoStack, NoStack, NoStack, 9, 24, 1, 8,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     PolyandryDeal, nullptr, nullptr, PolyandryAuto, StdEnd, StdEndMessage},
     // 29
     {"Pyramid", "pyramid", 7, 6, 0, 1, 32, "PPM P PP PPP PPPP PPPPP PPPPPP PPPPPPP P",
      XY({{20, 90, 0, 1}, {180, 110, 2, 3}, {260, 60, 4, 5}, {230, 60, 6, 8}, {200, 60, 9, 12}, {170, 60, 13, 17}, {140, 60, 18, 23}, {110, 60, 24, 30}}),
@@ -338,7 +338,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 31}}),
      Flags({{13, 0, 0}, {1, 1, 1}, {16, 2, 30}, {2, 31, 31}}),
      14, 0, 2, 2, 1, 1, 3, 30, 31, 31,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     PyramidDeal, nullptr, nullptr, nullptr, PyramidEnd, StdEndMessage},
     // 30
     {"Red and Black", "Red_and_Black", 11, 6, 8, 2, 18, "PM WWWW WWWW PPPP PPPP",
      XY({{20, 76, 0, 1}, {20, 75, 2, 9}, {20, 75, 10, 17}}),
@@ -348,7 +348,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 0}, {0x8400, 1, 1}, {0x484, 2, 9}, {0x44, 10, 17}}),
      Flags({{13, 0, 0}, {1, 1, 1}, {16, 2, 9}, {1, 10, 17}}),
      20, 0, 1, 1, NoStack, NoStack, 2, 9, 10, 17,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     RedBlackDeal, StdClick, SupermoveCheck, StdAuto, StdEnd, StdEndMessage},
     // 31
     {"Scrooge", "scrooge", 11, 0, 4, 1, 13, "P   PPPP PPPP WWWW",
      XY({{40, 0, 0, 0}, {40, 80, 1, 2}, {40, 80, 3, 4}, {240, 80, 5, 8}, {240, 80, 9, 12}}),
@@ -358,7 +358,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 0}, {0x8400, 1, 4}, {0x10444, 5, 8}, {0x8400, 9, 12}}),
      Flags({{4, 0, 0}, {1, 1, 8}, {16, 9, 12}}),
      20, 0, NoStack, NoStack, 1, 4, 9, 12, 5, 8,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     ScroogeDeal, nullptr, SingleCardCheck, nullptr, ScroogeEnd, StdEndMessage},
     // 32
     {"Seven Devils", "seven", 6, 6, 0, 2, 18, "PM  WWWWW WWW   PPPP PPPP",
      XY({{20, 80, 0, 1}, {10, 60, 2, 9}, {500, 0, 10, 13}, {560, 0, 14, 17}}),
@@ -368,7 +368,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 1}, {0x484, 2, 8}, {0x1, 9, 9}, {0x6048, 10, 17}}),
      Flags({{13, 0, 0}, {16, 1, 9}, {1, 10, 17}}),
      16, 0, 1, 1, 9, 9, 2, 8, 10, 17,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     SevenDevilsDeal, nullptr, nullptr, SevenDevilsAuto, StdEnd, StdEndMessage},
     // 33
     {"Seven Devils (w/ grace)", "seven", 6, 6, 0, 2, 18, "PM  WWWWW WWW   PPPP PPPP",
      XY({{20, 80, 0, 1}, {10, 60, 2, 9}, {500, 0, 10, 13}, {560, 0, 14, 17}}),
@@ -378,7 +378,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 1}, {0x484, 2, 8}, {0x1, 9, 9}, {0x6048, 10, 17}}),
      Flags({{13, 0, 0}, {16, 1, 9}, {1, 10, 17}}),
      16, 0, 1, 1, 9, 9, 2, 8, 10, 17,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     SevenDevilsDeal, nullptr, nullptr, SevenDevilsAuto, StdEnd, StdEndMessage},
     // 34
     {"Shamrocks", "shamrocks", 9, 5, 0, 1, 22, "JJJJJ JJJJJ JJJJ JJJJ PPPP",
      XY({{20, 120, 0, 4}, {20, 120, 5, 9}, {20, 120, 10, 14}, {160, 220, 15, 16}, {270, 0, 17, 17}, {10, 65, 18, 19}, {495, 65, 20, 21}}),
@@ -388,7 +388,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x50E0, 0, 17}, {0x6048, 18, 21}}),
      Flags({{16, 0, 17}, {1, 18, 21}}),
      14, NoStack, NoStack, NoStack, NoStack, NoStack, 0, 17, 18, 21,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     ShamrocksDeal, StdClick, SingleCardCheck, nullptr, StdEnd, StdEndMessage},
     // 35
     {"Curds and Whey", "curds", 3, 6, 0, 1, 13, "WWWWW WWWWW WWW",
      XY({{10, 47, 0, 12}}),
@@ -398,7 +398,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1088, 0, 12}}),
      Flags({{16, 0, 12}}),
      20, NoStack, NoStack, NoStack, NoStack, NoStack, 0, 12, NoStack, NoStack,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     CurdsWheyDeal, nullptr, nullptr, nullptr, ScorpionEnd, StdEndMessage},
     // 36
     {"Microbe", "microbe", 4, 6, 0, 2, 13, "P WWWWWW WWWWW P",
      XY({{20, 0, 0, 0}, {40, 50, 1, 11}, {540, 0, 12, 12}}),
@@ -408,7 +408,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 0}, {0x1084, 1, 11}, {0x1, 12, 12}}),
      Flags({{13, 0, 0}, {16, 1, 11}, {1, 12, 12}}),
      14, 0, 1, 11, NoStack, NoStack, 1, 11, 12, 12,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     MicrobeDeal, StdClick, nullptr, SuitRunAuto, SpiderEnd, StdEndMessage},
     // 37
     {"Mrs. Mop", "mrsmop", 3, 6, 0, 2, 14, "WWWWW WWWWW WWW P",
      XY({{10, 47, 0, 12}, {574, 0, 13, 13}}),
@@ -418,7 +418,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x404A0, 0, 12}, {0x1, 13, 13}}),
      Flags({{16, 0, 12}, {1, 13, 13}}),
      14, NoStack, NoStack, NoStack, 13, 13, 0, 12, 13, 13,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     MrsMopDeal, StdClick, nullptr, SuitRunAuto, SpiderEnd, StdEndMessage},
     // 38
     {"Scorpion", "scorpion", 11, 6, 0, 1, 8, "J   WWWWW WW",
      XY({{100, 0, 0, 0}, {20, 80, 1, 7}}),
@@ -428,7 +428,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 0}, {0x1088, 1, 7}}),
      Flags({{4, 0, 0}, {16, 1, 7}}),
      20, 0, 1, 3, NoStack, NoStack, 1, 7, NoStack, NoStack,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     ScorpionDeal, nullptr, nullptr, nullptr, ScorpionEnd, StdEndMessage},
     // 39
     {"Spider", "spider", 7, 5, 0, 2, 12, "P   P WWWWWW WWWW",
      XY({{20, 540, 0, 1}, {20, 60, 2, 11}}),
@@ -438,7 +438,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 0}, {0x6048, 1, 1}, {0x404A0, 2, 11}}),
      Flags({{13, 0, 0}, {1, 1, 1}, {16, 2, 11}}),
      16, 0, 2, 11, 1, 1, 2, 11, NoStack, NoStack,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     SpiderDeal, StdClick, nullptr, SuitRunAuto, SpiderEnd, StdEndMessage},
     // 40
     {"Will-o-Wisp", "wisp", 11, 5, 0, 1, 9, "PP  WWWWW WW",
      XY({{20, 520, 0, 1}, {90, 75, 2, 8}}),
@@ -448,7 +448,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 1}, {0x404A0, 2, 8}}),
      Flags({{13, 0, 0}, {1, 1, 1}, {16, 2, 8}}),
      20, 0, 2, 8, 1, 1, 2, 8, NoStack, NoStack,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     WillOWispDeal, StdClick, nullptr, SuitRunAuto, WillOWispEnd, StdEndMessage},
     // 41
     {"Flip-Flop", "flipflop", 11, 6, 8, 2, 16, "PM  WWWWWW PPPPPPPP",
      XY({{20, 90, 0, 1}, {95, 75, 2, 7}, {20, 75, 8, 15}}),
@@ -458,7 +458,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 1}, {0x620, 2, 7}, {0x6048, 8, 15}}),
      Flags({{13, 0, 0}, {1, 1, 15}}),
      20, 0, 1, 1, NoStack, NoStack, 2, 7, 8, 15,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     FlipFlopDeal, nullptr, nullptr, nullptr, StdEnd, StdEndMessage},
     // 42
     {"Sir Tommy", "sir", 11, 0, 0, 1, 10, "PP  WWWW PPPP",
      XY({{30, 90, 0, 1}, {260, 80, 2, 5}, {260, 80, 6, 9}}),
@@ -468,7 +468,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 1}, {0x620, 2, 5}, {0x2060, 6, 9}}),
      Flags({{13, 0, 0}, {1, 1, 9}}),
      20, 0, 1, 1, NoStack, NoStack, 2, 5, 6, 9,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     StockOnlyDeal, nullptr, nullptr, SirTommyAuto, SirTommyEnd, StdEndMessage},
     // 43
     {"Strategy", "strategy", 11, 0, 0, 1, 14, "PP  WWWW WWWW PPPP",
      XY({{20, 90, 0, 1}, {20, 75, 2, 9}, {170, 75, 10, 13}}),
@@ -478,7 +478,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 1}, {0x620, 2, 9}, {0x6048, 10, 13}}),
      Flags({{13, 0, 0}, {1, 1, 13}}),
      20, 0, 1, 1, NoStack, NoStack, 2, 9, 10, 13,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     StrategyDeal, nullptr, nullptr, StrategyAuto, StrategyEnd, StdEndMessage},
     // 44
     {"Sultan", "sultan", 8, 6, 0, 2, 19, "PM  PPP PPP PPP  PPPP PPPP",
      XY({{12, 70, 0, 1}, {260, 70, 2, 4}, {260, 70, 5, 7}, {260, 70, 8, 10}, {190, 0, 11, 14}, {470, 0, 15, 18}}),
@@ -488,7 +488,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 1}, {0x14048, 2, 5}, {0x1, 6, 6}, {0x14048, 7, 10}, {0x8400, 11, 18}}),
      Flags({{13, 0, 0}, {16, 1, 10}, {1, 11, 18}}),
      14, 0, 1, 1, NoStack, NoStack, 11, 18, 2, 10,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     SultanDeal, nullptr, SingleCardCheck, ReserveAuto, SultanEnd, StdEndMessage},
     // 45
     {"Terrace", "terrace", 6, 0, 0, 2, 20, "PM  WWWWW WWWW PPPP PPPP J",
      XY({{15, 71, 0, 1}, {80, 60, 2, 10}, {105, 60, 11, 18}, {160, 0, 19, 19}}),
@@ -498,7 +498,7 @@ constinit const std::array<Game_Info, GameCount> GameTable = {{
      Flags({{0x1, 0, 1}, {0x10484, 2, 10}, {0x14048, 11, 18}, {0x1, 19, 19}}),
      Flags({{13, 0, 0}, {16, 1, 10}, {1, 11, 18}, {16, 19, 19}}),
      16, 0, 1, 1, 19, 19, 2, 10, 11, 18,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     TerraceDeal, nullptr, nullptr, TerraceAuto, StdEnd, StdEndMessage},
     // 46
     {"Stack Test Area", "area", 7, 0, 0, 1, 11, "KYXJ LZWM J P3",
      XY({{150, 80, 0, 3}, {150, 80, 4, 7}, {390, 0, 8, 8}, {20, 150, 9, 10}}),
