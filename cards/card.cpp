@@ -17,9 +17,7 @@ constexpr int StretchSteps = 6;
 TCard* const NullCard = &NullCardObject;
 TCard* const BlankCard = &BlankCardObject;
 
-TCard::TCard(int Rank, int Suit) : Rank(Rank), Suit(Suit) {
-    Reset();
-}
+TCard::TCard(int Rank, int Suit) : Rank(Rank), Suit(Suit) { Reset(); }
 
 void TCard::Reset() {
     FaceDown = false;
@@ -55,27 +53,15 @@ void TCard::Draw(TCanvas& Canvas, int X, int Y, bool Stretch) const {
     Canvas.StretchDraw(TRect{X, Y, X + W, Y + H}, Picture);
 }
 
-bool SameSuit(const TCard* A, const TCard* B) {
-    return A->Suit == B->Suit;
-}
-bool SameRank(const TCard* A, const TCard* B) {
-    return A->Rank == B->Rank;
-}
-bool SameColour(const TCard* A, const TCard* B) {
-    return A->IsBlack() == B->IsBlack();
-}
-bool IsAce(const TCard* A) {
-    return A->Rank == 1;
-}
-bool NextUp(const TCard* A, const TCard* B) {
-    return A->Rank != 13 && B->Rank == A->Rank + 1;
-}
+bool SameSuit(const TCard* A, const TCard* B) { return A->Suit == B->Suit; }
+bool SameRank(const TCard* A, const TCard* B) { return A->Rank == B->Rank; }
+bool SameColour(const TCard* A, const TCard* B) { return A->IsBlack() == B->IsBlack(); }
+bool IsAce(const TCard* A) { return A->Rank == 1; }
+bool NextUp(const TCard* A, const TCard* B) { return A->Rank != 13 && B->Rank == A->Rank + 1; }
 bool NextUpWrap(const TCard* A, const TCard* B) {
     return B->Rank == A->Rank + 1 || (A->Rank == 13 && B->Rank == 1);
 }
-bool NextDown(const TCard* A, const TCard* B) {
-    return A->Rank != 1 && B->Rank == A->Rank - 1;
-}
+bool NextDown(const TCard* A, const TCard* B) { return A->Rank != 1 && B->Rank == A->Rank - 1; }
 bool NextDownWrap(const TCard* A, const TCard* B) {
     return B->Rank == A->Rank - 1 || (A->Rank == 1 && B->Rank == 13);
 }

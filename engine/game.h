@@ -22,9 +22,10 @@ class TStack;
 // history, the score and the pictures everything is drawn into. One object for the whole
 // run (the global Game), set up anew whenever another game is selected.
 //
-// Its code is split by concern: game.cpp (life cycle, stacks, dealing), game_draw.cpp,
-// game_input.cpp (mouse actions and end of game), game_history.cpp (undo, redo, bookmarks)
-// and game_motion.cpp (the animation tick).
+// Its code is split by concern: game.cpp (stacks, dealing, overlaps, rule slots),
+// game_select.cpp (choosing a game, fitting it to the window, starting a deal),
+// game_draw.cpp, game_input.cpp (mouse actions and end of game), game_history.cpp (undo,
+// redo, bookmarks) and game_motion.cpp (the animation tick).
 class TGame {
 public:
     static constexpr int CaptionAllowance = 41; // caption and menu bar above the table

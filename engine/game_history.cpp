@@ -5,6 +5,22 @@
 #include "cards/card.h"
 #include "stacks/stack.h"
 
+namespace {
+
+// A turn-over is its own inverse.
+void TurnBack(TGame& G, TMve& M) {
+    M.FirstCard()->FaceDown = !M.FirstCard()->FaceDown;
+    M.Source->SetChanged(true);
+    G.RedrawStack(*M.Source);
+}
+
+void AddToScore(TGame& G, int By) {
+    G.Score += By;
+    G.DrawScore(G.TableCanvas());
+}
+
+} // namespace
+
 void TGame::UndoStep(TMve& M, bool& Bookmark) {
     switch (M.Kind) {
     case mkTransfer:
@@ -18,17 +34,10 @@ void TGame::UndoStep(TMve& M, bool& Bookmark) {
         M.Source->Invalidate();
         RedrawStack(*M.Source);
         break;
-    case mkFlip:
-        M.FirstCard()->FaceDown = !M.FirstCard()->FaceDown;
-        M.Source->SetChanged(true);
-        RedrawStack(*M.Source);
-        break;
+    case mkFlip: TurnBack(*this, M); break;
     case mkCounterUp: --M.Source->Counter; break;
     case mkCounterReset: M.Source->Counter = 1; break;
-    case mkScoreUp:
-        --Score;
-        DrawScore(TableCanvasObject);
-        break;
+    case mkScoreUp: AddToScore(*this, -1); break;
     case mkBookmark: Bookmark = true; break;
     default: break;
     }
@@ -47,23 +56,17 @@ void TGame::RedoStep(TMve& M) {
         M.Dest->Invalidate();
         RedrawStack(*M.Dest);
         break;
-    case mkFlip:
-        M.FirstCard()->FaceDown = !M.FirstCard()->FaceDown;
-        M.Source->SetChanged(true);
-        RedrawStack(*M.Source);
-        break;
+    case mkFlip: TurnBack(*this, M); break;
     case mkCounterUp: ++M.Source->Counter; break;
     case mkCounterReset: M.Source->Counter = 0; break;
-    case mkScoreUp:
-        ++Score;
-        DrawScore(TableCanvasObject);
-        break;
+    case mkScoreUp: AddToScore(*this, 1); break;
     default: break;
     }
 }
 
 bool TGame::Undo() {
-    if (GameOver) return true;
+    // Cards in hand are on no stack: walking the history now would take the wrong cards.
+    if (GameOver || InHand) return true;
     TMve* Chain = History.PopUndo();
     if (!Chain) {
         Host->ShowMessage(GameName, QStringLiteral("Nothing Left to Undo."));
@@ -78,7 +81,7 @@ bool TGame::Undo() {
 }
 
 void TGame::Redo() {
-    if (GameOver) return;
+    if (GameOver || InHand) return;
     TMve* Chain = History.PopRedo();
     if (!Chain) {
         Host->Beep();

@@ -16,13 +16,6 @@ TMve* MoveCommittedTop(int From, int To) {
 }
 
 namespace {
-TMve* PlaceCommitted(TCard* Card, TStack& Dest) {
-    TStack& Source = Stk(Card->AltStackIndex);
-    TCard* Moved = Source.PopCommitted();
-    Dest.PushCommitted(Moved);
-    return TMve::CreateTransfer(&Dest, Moved, nullptr, &Source);
-}
-
 bool FreeFoundation(const TStack& S) {
     return S.CommittedEmpty() && !S.IsBusy();
 }
@@ -39,9 +32,7 @@ template <typename Placer> bool Sweep(int Lo, int Hi, TChain& Chain, Placer Plac
                 if (Top->FaceDown) break;
                 TMve* Step = Place(Top);
                 if (!Step) break;
-                ++Game->Score;
-                Chain.Append(new TMve(mkScoreUp, nullptr));
-                Chain.Append(Step);
+                AppendScored(Chain, Step);
                 Moved = Any = true;
             }
     }
@@ -79,14 +70,14 @@ TMve* PlaceAceCommitted(TCard* Card, int Lo, int Hi, int Pair) {
         if (SA.IsBusy() || SB.IsBusy()) continue;
         if (SA.CommittedEmpty() && SB.CommittedEmpty()) continue;
         if (SA.CommittedEmpty() && SameSuit(SB.CommittedBottom(), Card))
-            return PlaceCommitted(Card, SA);
+            return TransferCommitted(Card, SA);
         if (SB.CommittedEmpty() && SameSuit(SA.CommittedBottom(), Card))
-            return PlaceCommitted(Card, SB);
+            return TransferCommitted(Card, SB);
     }
     const int Own = Lo + Card->Suit;
-    if (Own <= Hi && FreeFoundation(Stk(Own))) return PlaceCommitted(Card, Stk(Own));
+    if (Own <= Hi && FreeFoundation(Stk(Own))) return TransferCommitted(Card, Stk(Own));
     for (int I = Lo; I <= Hi; ++I)
-        if (FreeFoundation(Stk(I))) return PlaceCommitted(Card, Stk(I));
+        if (FreeFoundation(Stk(I))) return TransferCommitted(Card, Stk(I));
     return nullptr;
 }
 
@@ -124,6 +115,12 @@ bool SafeToAutoMove(TCard* Card, int T) {
     }
     if (!Tableau.HasRule(rfSameSuit)) Count /= 2;
     return Count >= Game->GetDeckCount();
+}
+
+void AppendScored(TChain& Chain, TMve* Step) {
+    ++Game->Score;
+    Chain.Append(new TMve(mkScoreUp, nullptr));
+    Chain.Append(Step);
 }
 
 TMve* Animate(TCanvas& Canvas, TChain& Chain) {
@@ -175,11 +172,7 @@ TMve* SuitRunAuto(TCanvas& Canvas) {
         if (S.IsBusy() || S.GetCount() != 13 || S.Bottom()->FaceDown || S.Bottom()->Rank != 13 ||
             S.Top()->Rank != 1 || !IsSuitDownPile(S))
             continue;
-        while (TMve* Step = MoveCommittedTop(I, Game->ReserveLo)) {
-            ++Game->Score;
-            Chain.Append(new TMve(mkScoreUp, nullptr));
-            Chain.Append(Step);
-        }
+        while (TMve* Step = MoveCommittedTop(I, Game->ReserveLo)) AppendScored(Chain, Step);
     }
     return Animate(Canvas, Chain);
 }

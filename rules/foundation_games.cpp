@@ -129,9 +129,7 @@ TMve* SirTommyAuto(TCanvas& Canvas) {
     TMve* Step = PlaceAceCommitted(Top, Game->FoundLo, Game->FoundHi, 0);
     if (!Step) return nullptr;
     TChain Chain;
-    ++Game->Score;
-    Chain.Append(new TMve(mkScoreUp, nullptr));
-    Chain.Append(Step);
+    AppendScored(Chain, Step);
     return Animate(Canvas, Chain);
 }
 
@@ -146,9 +144,7 @@ TMve* PolyandryAuto(TCanvas& Canvas) {
             if (!Top || Top->Rank != 10 || Top->Suit == Hearts) continue;
             TMve* Step = PlaceAceCommitted(Top, Game->FoundLo, Game->FoundHi, 0);
             if (!Step) continue;
-            ++Game->Score;
-            Chain.Append(new TMve(mkScoreUp, nullptr));
-            Chain.Append(Step);
+            AppendScored(Chain, Step);
             Moved = true;
         }
     }
@@ -164,9 +160,7 @@ TMve* InterregnumAuto(TCanvas&) {
             continue;
         TCard* C = Indicator.Pop();
         Found.Push(C);
-        Head = TMve::CreateTransfer(&Found, C, Head, &Indicator);
-        ++Game->Score;
-        Head = new TMve(mkScoreUp, Head);
+        Head = ScoreStep(TMve::CreateTransfer(&Found, C, Head, &Indicator));
         C->FaceDown = true;
         Head = TMve::CreateCard(C, mkFlip, Head);
         Head->Source = &Found;
@@ -189,8 +183,11 @@ int SirTommyEnd() {
     for (int I = Game->WasteLo; I <= Game->TableauHi; ++I) {
         if (Stk(I).IsEmpty()) continue;
         const TCard* Top = Stk(I).Top();
-        for (int F = Game->FoundLo; F <= Game->FoundHi; ++F)
-            if (!Stk(F).IsEmpty() && NextUp(Stk(F).Top(), Top)) return 0;
+        for (int F = Game->FoundLo; F <= Game->FoundHi; ++F) {
+            // An Ace still starts an empty foundation (it may be on its way there).
+            const bool Fits = Stk(F).IsEmpty() ? Top->Rank == 1 : NextUp(Stk(F).Top(), Top);
+            if (Fits) return 0;
+        }
     }
     return -1;
 }

@@ -52,8 +52,7 @@ void MissMilliganDeal() {
 
 void ScorpionDeal() {
     TCard* C = DealRows(Game->TableauLo, Game->TableauHi, 7, First());
-    for (int I = 1; I <= 4; ++I)
-        for (int P = 0; P < 3; ++P) TurnDown(I, P);
+    TurnDownEach(1, 4, {0, 1, 2});
     DealRestToStock(C);
     SetDesignSpacingX(Game->StockIdx, 14);
 }

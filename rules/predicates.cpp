@@ -53,13 +53,6 @@ TMve* Transfer(TCard* Card, TStack& Dest) {
     return TMve::CreateTransfer(&Dest, Moved, nullptr, &Source);
 }
 
-TMve* TransferCommitted(TCard* Card, TStack& Dest) {
-    TStack& Source = Stk(Card->AltStackIndex);
-    TCard* Moved = Source.PopCommitted();
-    Dest.PushCommitted(Moved);
-    return TMve::CreateTransfer(&Dest, Moved, nullptr, &Source);
-}
-
 bool FaceUpTop(const TStack& S) {
     return !S.IsEmpty() && !S.Top()->FaceDown;
 }
@@ -78,6 +71,13 @@ template <typename Order> bool TryRun(TMve* Move, int StackIdx, Order CardAtStep
     return Ok;
 }
 } // namespace
+
+TMve* TransferCommitted(TCard* Card, TStack& Dest) {
+    TStack& Source = Stk(Card->AltStackIndex);
+    TCard* Moved = Source.PopCommitted();
+    Dest.PushCommitted(Moved);
+    return TMve::CreateTransfer(&Dest, Moved, nullptr, &Source);
+}
 
 bool FitsOnTop(const TStack& S, const TCard* Top, const TCard* Card, int Count) {
     if (S.HasRule(rfEmptyOnly) || LimitReached(S, Count)) return false;

@@ -70,13 +70,13 @@ void AgnesDeal() {
 
 void ClubDeal() {
     TCard* C = DealRows(Game->TableauLo, Game->ReserveHi, 3, First());
-    for (int I = Game->TableauLo; I <= Game->ReserveHi; ++I) TurnDown(I, 0);
+    TurnDownEach(Game->TableauLo, Game->ReserveHi, {0});
     DealRestToStock(C);
 }
 
 void IndianDeal() {
     DealTableau(3);
-    for (int I = Game->TableauLo; I <= Game->TableauHi; ++I) TurnDown(I, 0);
+    TurnDownEach(Game->TableauLo, Game->TableauHi, {0});
     SetDesignSpacingX(Game->StockIdx, 14);
     SetDesignSpacingX(Game->WasteLo, 14);
 }

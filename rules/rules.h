@@ -9,6 +9,7 @@
 #include "stacks/stack.h"
 
 #include <array>
+#include <initializer_list>
 
 class TCanvas;
 class TCard;
@@ -96,6 +97,9 @@ bool IsOneColourDownRunWrap(const TMve* Move);
 // stack that holds cards), and against an empty stack.
 bool FitsOnTop(const TStack& S, const TCard* Top, const TCard* Card, int Count);
 bool FitsOnEmpty(const TStack& S, const TCard* Card, int Count);
+// Moves Card from the committed list holding it onto Dest's committed list: the one-card
+// transfer of an automatic move, whose card the motion queue then flies.
+TMve* TransferCommitted(TCard* Card, TStack& Dest);
 
 // --- Deal routines (deal_routines.cpp, shared_deals.cpp) ---
 // Cards come from the game's deck in shuffled order and are pushed face up.
@@ -117,6 +121,8 @@ void DealRestToStockDiverting(TCard* Card, int& Found);
 TCard* DealKingsToBottom(int I, int K, TCard* Card);
 // Turns card Pos (0 = bottom) of stack I face down.
 void TurnDown(int I, int Pos);
+// Turns the cards at Positions of every stack Lo..Hi face down.
+void TurnDownEach(int Lo, int Hi, std::initializer_list<int> Positions);
 void SetDesignSpacingX(int I, int V);
 void SetDesignSpacingY(int I, int V);
 
@@ -143,6 +149,8 @@ bool BaseCardsUp(int Base, int Lo, int Hi, TChain& Chain);
 bool AutoToFoundations(int Lo, int Hi, TChain& Chain);
 bool SafeAutoToFoundations(int Lo, int Hi, TChain& Chain);
 bool SafeToAutoMove(TCard* Card, int T);
+// Scores a point for Step and appends both to the chain.
+void AppendScored(TChain& Chain, TMve* Step);
 // Hands a finished chain to the motion queue; answers the reversed chain for the history.
 TMve* Animate(TCanvas& Canvas, TChain& Chain);
 TMve* StdAuto(TCanvas& Canvas);

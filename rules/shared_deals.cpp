@@ -2,6 +2,7 @@
 #include "rules/rules.h"
 
 #include <array>
+#include <initializer_list>
 #include <utility>
 
 void StockOnlyDeal() {
@@ -44,4 +45,9 @@ void SetDesignSpacingX(int I, int V) {
 }
 void SetDesignSpacingY(int I, int V) {
     Stk(I).SetSpacing(DesignY(V));
+}
+
+void TurnDownEach(int Lo, int Hi, std::initializer_list<int> Positions) {
+    for (int I = Lo; I <= Hi; ++I)
+        for (int Pos : Positions) TurnDown(I, Pos);
 }

@@ -33,19 +33,13 @@ void SpiderDeal() {
 
 void WillOWispDeal() {
     TCard* C = DealRows(Game->TableauLo, Game->TableauHi, 3, First());
-    for (int I = Game->TableauLo; I <= Game->TableauHi; ++I) {
-        TurnDown(I, 0);
-        TurnDown(I, 1);
-    }
+    TurnDownEach(Game->TableauLo, Game->TableauHi, {0, 1});
     DealRestToStock(C);
 }
 
 void MicrobeDeal() {
     TCard* C = DealRows(Game->TableauLo, Game->TableauHi, 4, First());
-    for (int I = Game->TableauLo; I <= Game->TableauHi; ++I) {
-        TurnDown(I, 0);
-        TurnDown(I, 2);
-    }
+    TurnDownEach(Game->TableauLo, Game->TableauHi, {0, 2});
     DealRestToStock(C);
     SetDesignSpacingX(Game->StockIdx, 20);
     SetDesignSpacingX(Game->FoundLo, 20);

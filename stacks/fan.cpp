@@ -1,13 +1,30 @@
-// What every fanned stack shares: the drawing skeleton, the removal steps, the run images
-// and the two hit-test shapes. Each works through the stack's own IndexPos and IndexEnd.
-#include "stacks/stack.h"
+#include "stacks/fan.h"
 
 #include "cards/card.h"
 #include "engine/game.h"
 
 #include <algorithm>
 
-int TStack::DrawFan(TCanvas& Canvas, bool OnlyIfChanged, int First) {
+int TFan::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
+    return DrawFan(Canvas, OnlyIfChanged);
+}
+
+void TFan::CardPos(const TCard* Card, int& PX, int& PY) {
+    IndexPos(Card->StackPos, PX, PY);
+}
+
+void TFan::IndexEnd(int I, int& PX, int& PY) {
+    IndexPos(I, PX, PY);
+    PX += Game->CardWidth;
+    PY += Game->CardHeight;
+}
+
+// The places of cards From..To; kinds whose cards show only a strip erase less.
+int TFan::EraseRange(TCanvas& Canvas, int From, int To) {
+    return EraseArea(Canvas, RunArea(From, To));
+}
+
+int TFan::DrawFan(TCanvas& Canvas, bool OnlyIfChanged, int First) {
     if (OnlyIfChanged && !Changed) return 0;
     Changed = Dirty = false;
     if (!IsVisible()) return 0;
@@ -39,16 +56,11 @@ int TStack::DrawFan(TCanvas& Canvas, bool OnlyIfChanged, int First) {
     return 0;
 }
 
-bool TStack::RemovalStep(TCanvas&, int) {
-    return true;
-}
-
-// The remaining top card, which the erased area cuts into, is redrawn with the others.
-void TStack::EraseRemovedPlaces(TCanvas& Canvas) {
+void TFan::EraseRemovedPlaces(TCanvas& Canvas) {
     EraseRange(Canvas, Count, DrawnCount - 1);
 }
 
-bool TStack::ShiftRemaining(TCanvas& Canvas, int Removed, bool EraseFirst) {
+bool TFan::ShiftRemaining(TCanvas& Canvas, int Removed, bool EraseFirst) {
     if (Count == 0) {
         EraseRange(Canvas, -Removed, -1);
         return true;
@@ -70,7 +82,7 @@ bool TStack::ShiftRemaining(TCanvas& Canvas, int Removed, bool EraseFirst) {
     return true;
 }
 
-TRect TStack::RunArea(int From, int To) {
+TRect TFan::RunArea(int From, int To) {
     if (IsBackward()) std::swap(From, To);
     TRect R;
     IndexPos(From, R.Left, R.Top);
@@ -78,12 +90,12 @@ TRect TStack::RunArea(int From, int To) {
     return R;
 }
 
-int TStack::EraseArea(TCanvas& Canvas, const TRect& R) {
+int TFan::EraseArea(TCanvas& Canvas, const TRect& R) {
     Canvas.FillRect(R, TableGreen);
     return Along(R.Left, R.Top);
 }
 
-int TStack::FanPrepareRunImage(QImage& Bitmap, int& PX, int& PY, int From, int To) {
+int TFan::PrepareRunImage(QImage& Bitmap, int, int, TCanvas&, int& PX, int& PY, int From, int To) {
     const TRect Area = RunArea(From, To);
     ResizeImage(Bitmap, Area.Width(), Area.Height());
     TCanvas(&Bitmap).Rectangle(TRect{0, 0, Area.Width(), Area.Height()}, TableGreen, Black);
@@ -94,7 +106,7 @@ int TStack::FanPrepareRunImage(QImage& Bitmap, int& PX, int& PY, int From, int T
 
 // The run is drawn from its first card on, each card one spacing further right or down,
 // whichever way the fan grows on the table.
-int TStack::FanDrawRun(QImage& Bitmap, int DestX, int DestY, int& PX, int& PY, int From, int To) {
+int TFan::DrawRun(QImage& Bitmap, int DestX, int DestY, int& PX, int& PY, int From, int To) {
     const TRect Area = RunArea(From, To);
     ResizeImage(Bitmap, Area.Width(), Area.Height());
     TCanvas C(&Bitmap);
@@ -106,13 +118,13 @@ int TStack::FanDrawRun(QImage& Bitmap, int DestX, int DestY, int& PX, int& PY, i
     return Along(Area.Width(), Area.Height());
 }
 
-bool TStack::CopyArea(TCanvas& Screen, const QImage& Buffer, const TRect& R) {
+bool TFan::CopyArea(TCanvas& Screen, const QImage& Buffer, const TRect& R) {
     Screen.Copy(R.Left, R.Top, Buffer, R.Left, R.Top, R.Width(), R.Height());
     return true;
 }
 
 // A point selects the card whose visible strip contains it.
-TCard* TStack::FarCardAt(int PX, int PY) {
+TCard* TFan::FarCardAt(int PX, int PY) {
     if (!IsVisible() || Count == 0) return nullptr;
     const TRect Fan = RunArea(0, Count - 1);
     if (!StrictlyInside(Fan, PX, PY)) return nullptr;
@@ -122,7 +134,7 @@ TCard* TStack::FarCardAt(int PX, int PY) {
     return Cards[size_t(std::min(K, Count - 1))];
 }
 
-TCard* TStack::NearCardAt(int PX, int PY, int Lowest) {
+TCard* TFan::NearCardAt(int PX, int PY, int Lowest) {
     if (!IsVisible() || Count == 0) return nullptr;
     const TRect Fan = RunArea(Lowest, Count - 1);
     if (!StrictlyInside(Fan, PX, PY)) return nullptr;
@@ -132,4 +144,8 @@ TCard* TStack::NearCardAt(int PX, int PY, int Lowest) {
     // the bottom card; a point there is beside every card.
     const int I = Count - 2 - D / Spacing;
     return I < 0 ? nullptr : Cards[size_t(I)];
+}
+
+int TFan::CardLength() const {
+    return IsHorizontal() ? Game->CardWidth : Game->CardHeight;
 }

@@ -264,10 +264,6 @@ void TStack::DrawCountLabel(TCanvas& Canvas) const {
     if (Count > 0) Canvas.TextOut(X + Game->CardWidth / 2 - 11, Y - 25, QString::number(Count));
 }
 
-int TStack::CardLength() const {
-    return IsHorizontal() ? Game->CardWidth : Game->CardHeight;
-}
-
 void TStack::Renumber(std::vector<TCard*>& List, bool AltList) {
     for (size_t I = 0; I < List.size(); ++I) {
         if (AltList)

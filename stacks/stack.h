@@ -108,39 +108,6 @@ protected:
     void ShowCard(TCanvas& Canvas, const TCard* Card, bool Stretch, int X, int Y) const;
     // Clears LabelRect and, while the stack holds cards, writes their number in it.
     void DrawCountLabel(TCanvas& Canvas) const;
-    // The coordinate of a point along the stack's axis, and across it.
-    int Along(int PX, int PY) const { return IsHorizontal() ? PX : PY; }
-    int Across(int PX, int PY) const { return IsHorizontal() ? PY : PX; }
-    // The card's size along the fan axis.
-    int CardLength() const;
-
-    // What the fanned stacks share (fan.cpp).
-    //
-    // Draws a fan: cards First..Count-1, bottom first; RemovalStep clears what cards taken
-    // off since the last draw leave behind.
-    int DrawFan(TCanvas& Canvas, bool OnlyIfChanged, int First = 0);
-    // Clears the table under cards that were taken off; false when it has redrawn the
-    // whole stack itself and the fan drawing must stop.
-    virtual bool RemovalStep(TCanvas& Canvas, int Removed);
-    // Removal by erasing the places the removed cards had (fans whose remaining cards
-    // stay where they are).
-    void EraseRemovedPlaces(TCanvas& Canvas);
-    // Removal for fans whose remaining cards move towards the anchor: the strip they no
-    // longer cover is erased and the area they cover cleared for their redraw. EraseFirst
-    // erases the strip before the Room test.
-    bool ShiftRemaining(TCanvas& Canvas, int Removed, bool EraseFirst);
-    // The area cards From..To cover on the table (To may lie below From).
-    TRect RunArea(int From, int To);
-    // Fills R with the table green; answers its edge nearest the start of the axis.
-    int EraseArea(TCanvas& Canvas, const TRect& R);
-    int FanPrepareRunImage(QImage& Bitmap, int& X, int& Y, int From, int To);
-    int FanDrawRun(QImage& Bitmap, int DestX, int DestY, int& X, int& Y, int From, int To);
-    // Copies R from Buffer to the same place on Screen.
-    static bool CopyArea(TCanvas& Screen, const QImage& Buffer, const TRect& R);
-    // Hit tests. Far shape: the top card lies at the far end of the fan; near shape: at
-    // the near end. Lowest is the lowest card position the near-shape rectangle reaches.
-    TCard* FarCardAt(int PX, int PY);
-    TCard* NearCardAt(int PX, int PY, int Lowest);
     // Strictly inside R (edges excluded).
     static bool StrictlyInside(const TRect& R, int PX, int PY) {
         return PX > R.Left && PX < R.Right && PY > R.Top && PY < R.Bottom;

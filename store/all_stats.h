@@ -72,9 +72,10 @@ public:
     const QString& SaveError() const { return SaveProblem; }
 
 private:
+    int TakeLegacySlot(const QString& Name);
     void ReadStatistics(const TIniFile& F);
-    bool HasUnreadableCounts(const TIniFile& F) const;
-    void WriteStatistics(TIniFile& F) const;
+    static bool HasUnreadableCounts(const TIniFile& F, const TPlayerNames& Players);
+    void WriteStatistics(TIniFile& F, const TPlayerNames& Players) const;
     void KeepUnreadable(const TIniFile& F, const QString& Path);
     void KeepPartlyRead(const TIniFile& F, const QString& Path);
     bool CopyAside(const TIniFile& F, const QString& Path);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringDecoder>
 
 // SimpleIni as packaged keeps its template bodies behind SI_IMPLEMENTATION; this is the one
@@ -21,6 +22,7 @@
 
 struct TIniFile::TData {
     CSimpleIniA Ini{/*IsUtf8*/ true, /*MultiKey*/ false, /*MultiLine*/ false};
+    QSet<QByteArray> Spelt; // sections already spelt as asked
 };
 
 namespace {
@@ -88,6 +90,7 @@ void TIniFile::Refuse(TState State, const QString& Problem) {
     FileState = State;
     Why = Problem;
     D->Ini.Reset();
+    D->Spelt.clear();
 }
 
 TIniFile::TState TIniFile::Read(const QString& Path) {
@@ -135,6 +138,8 @@ std::optional<QString> TIniFile::Value(const QString& Section, const QString& Ke
 // Gives a section that the file spells otherwise ("stats for ann") the spelling asked for,
 // keeping its keys in their order.
 void TIniFile::RespellSection(const QByteArray& Section) {
+    if (D->Spelt.contains(Section)) return;
+    D->Spelt.insert(Section);
     CSimpleIniA& Ini = D->Ini;
     CSimpleIniA::TNamesDepend Sections;
     Ini.GetAllSections(Sections);

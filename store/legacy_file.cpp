@@ -90,7 +90,24 @@ QString SectionPlayer(const QString& Line) {
     return NormalisePlayerName(Name);
 }
 
+// "Name=Won Played Spare", where Name is exactly a game's; any other line is skipped.
+void ReadCountsLine(const QString& Line, std::array<Stat_Info, GameCount>& Record) {
+    const qsizetype Eq = Line.indexOf(QLatin1Char('='));
+    const int G = Eq > 0 ? All_Stats::FindGame(Line.left(Eq), 0) : All_Stats::NoGame;
+    if (G == All_Stats::NoGame) return;
+    if (const std::optional<Stat_Info> C = ParseCounts(Line.mid(Eq + 1))) Record[size_t(G)] = *C;
+}
+
 } // namespace
+
+// The first free slot; when all are taken, each further player replaces the last.
+int All_Stats::TakeLegacySlot(const QString& Name) {
+    int Player = 0;
+    while (Player < MaxPlayers - 1 && !Names[size_t(Player)].isEmpty()) ++Player;
+    Names[size_t(Player)] = Name;
+    ClearPlayer(Player);
+    return Player;
+}
 
 bool All_Stats::LegacyWindowPos(int& X, int& Y, int& W, int& H) const {
     const std::optional<QStringList> Lines = ReadLines(LegacyPath());
@@ -122,18 +139,9 @@ bool All_Stats::ReadLegacy(TGameOptions& O) {
         if (Line.startsWith(QLatin1Char('['))) {
             const QString Name = IsStatsSection(Line) ? SectionPlayer(Line) : QString();
             Where = !IsStatsSection(Line) ? InOptions : Name.isEmpty() ? Skipping : InStats;
-            if (Where != InStats) continue;
-            // The first free slot; when all are taken, each further player replaces the last.
-            Player = 0;
-            while (Player < MaxPlayers - 1 && !Names[size_t(Player)].isEmpty()) ++Player;
-            Names[size_t(Player)] = Name;
-            ClearPlayer(Player);
+            if (Where == InStats) Player = TakeLegacySlot(Name);
         } else if (Where == InStats) {
-            const qsizetype Eq = Line.indexOf(QLatin1Char('='));
-            const int G = Eq > 0 ? FindGame(Line.left(Eq), 0) : NoGame;
-            if (G == NoGame) continue;
-            if (const std::optional<Stat_Info> C = ParseCounts(Line.mid(Eq + 1)))
-                Stats[size_t(Player)][size_t(G)] = *C;
+            ReadCountsLine(Line, Stats[size_t(Player)]);
         } else if (Where == InOptions) {
             ReadOptionLine(Line, O);
         }

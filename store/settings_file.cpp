@@ -67,6 +67,31 @@ TGameOptions OptionsIn(const TIniFile& F) {
     return O;
 }
 
+void WriteOptions(TIniFile& F, const TGameOptions& O, const TPlayerNames& Players) {
+    const auto Number = [](int V) { return QString::number(V); };
+    const int G = O.GameIndex >= 0 && O.GameIndex < GameCount ? O.GameIndex : DefaultGame;
+    F.SetValue(OptionsSection, QStringLiteral("Version"), SettingsVersion);
+    F.SetValue(OptionsSection, QStringLiteral("Initial"), GameName(G));
+    F.SetValue(OptionsSection, QStringLiteral("CardBack"), Number(O.CardBack));
+    F.SetValue(OptionsSection, QStringLiteral("AutoMove"), Number(O.AutoMove ? 1 : 0));
+    F.SetValue(OptionsSection, QStringLiteral("Ask4Name"), Number(O.AskName ? 1 : 0));
+    F.SetValue(OptionsSection, QStringLiteral("CurrPlyr"), Number(O.PlayerIndex));
+    for (int P = 0; P < MaxPlayers; ++P)
+        if (!Players[size_t(P)].isEmpty())
+            F.SetValue(OptionsSection, UserKey(P), Players[size_t(P)]);
+    F.SetValue(WindowSection, QStringLiteral("xpos"), Number(O.Window.Left));
+    F.SetValue(WindowSection, QStringLiteral("ypos"), Number(O.Window.Top));
+    F.SetValue(WindowSection, QStringLiteral("width"), Number(O.Window.Width));
+    F.SetValue(WindowSection, QStringLiteral("height"), Number(O.Window.Height));
+}
+
+// The names as the file can hold them, should one have reached the store unnormalised.
+TPlayerNames Holdable(const TPlayerNames& Names) {
+    TPlayerNames Out;
+    for (size_t P = 0; P < Names.size(); ++P) Out[P] = NormalisePlayerName(Names[P]);
+    return Out;
+}
+
 QString Quoted(const QString& Path) {
     return QLatin1Char('"') + QDir::toNativeSeparators(Path) + QLatin1Char('"');
 }
@@ -98,7 +123,7 @@ bool All_Stats::ReadSettings(TGameOptions& O) {
         Names[size_t(P)] =
             NormalisePlayerName(F.Value(OptionsSection, UserKey(P)).value_or(QString()));
     ReadStatistics(F);
-    if (HasUnreadableCounts(F)) KeepPartlyRead(F, Path);
+    if (HasUnreadableCounts(F, Names)) KeepPartlyRead(F, Path);
     return FirstRun;
 }
 
@@ -138,10 +163,10 @@ void All_Stats::ReadStatistics(const TIniFile& F) {
 }
 
 // Whether a player's section holds a count that a load cannot read and a save would replace.
-bool All_Stats::HasUnreadableCounts(const TIniFile& F) const {
+bool All_Stats::HasUnreadableCounts(const TIniFile& F, const TPlayerNames& Players) {
     for (int P = 0; P < MaxPlayers; ++P) {
-        if (Names[size_t(P)].isEmpty()) continue;
-        const QString Section = StatsSectionName(Names, P);
+        if (Players[size_t(P)].isEmpty()) continue;
+        const QString Section = StatsSectionName(Players, P);
         for (int G = 0; G < GameCount; ++G)
             if (const std::optional<QString> V = F.Value(Section, GameName(G));
                 V && !V->isEmpty() && !ParseCounts(*V))
@@ -150,10 +175,10 @@ bool All_Stats::HasUnreadableCounts(const TIniFile& F) const {
     return false;
 }
 
-void All_Stats::WriteStatistics(TIniFile& F) const {
+void All_Stats::WriteStatistics(TIniFile& F, const TPlayerNames& Players) const {
     for (int P = 0; P < MaxPlayers; ++P) {
-        if (Names[size_t(P)].isEmpty()) continue;
-        const QString Section = StatsSectionName(Names, P);
+        if (Players[size_t(P)].isEmpty()) continue;
+        const QString Section = StatsSectionName(Players, P);
         for (int G = 0; G < GameCount; ++G)
             F.SetValue(Section, GameName(G), CountsText(Stats[size_t(P)][size_t(G)]));
     }
@@ -168,11 +193,12 @@ bool All_Stats::WriteSettings(const TGameOptions& O) {
     }
     // The file's other sections and keys stay; what it holds that could not be read is kept
     // aside before it is replaced.
+    const TPlayerNames Saved = Holdable(Names);
     TIniFile F;
     switch (F.Read(Path)) {
     case TIniFile::Missing: break;
     case TIniFile::Sound:
-        if (HasUnreadableCounts(F) && !CopyAside(F, Path)) return false;
+        if (HasUnreadableCounts(F, Saved) && !CopyAside(F, Path)) return false;
         break;
     case TIniFile::Damaged:
     case TIniFile::Unreadable:
@@ -180,23 +206,15 @@ bool All_Stats::WriteSettings(const TGameOptions& O) {
         break;
     }
 
-    const auto Number = [](int V) { return QString::number(V); };
-    const int G = O.GameIndex >= 0 && O.GameIndex < GameCount ? O.GameIndex : DefaultGame;
-    F.SetValue(OptionsSection, QStringLiteral("Version"), SettingsVersion);
-    F.SetValue(OptionsSection, QStringLiteral("Initial"), GameName(G));
-    F.SetValue(OptionsSection, QStringLiteral("CardBack"), Number(O.CardBack));
-    F.SetValue(OptionsSection, QStringLiteral("AutoMove"), Number(O.AutoMove ? 1 : 0));
-    F.SetValue(OptionsSection, QStringLiteral("Ask4Name"), Number(O.AskName ? 1 : 0));
-    F.SetValue(OptionsSection, QStringLiteral("CurrPlyr"), Number(O.PlayerIndex));
-    for (int P = 0; P < MaxPlayers; ++P)
-        if (!Names[size_t(P)].isEmpty()) F.SetValue(OptionsSection, UserKey(P), Names[size_t(P)]);
-    F.SetValue(WindowSection, QStringLiteral("xpos"), Number(O.Window.Left));
-    F.SetValue(WindowSection, QStringLiteral("ypos"), Number(O.Window.Top));
-    F.SetValue(WindowSection, QStringLiteral("width"), Number(O.Window.Width));
-    F.SetValue(WindowSection, QStringLiteral("height"), Number(O.Window.Height));
-    WriteStatistics(F);
+    WriteOptions(F, O, Saved);
+    WriteStatistics(F, Saved);
 
-    if (!WriteFileAtomically(Path, F.Text(), SaveProblem)) return false;
+    const QByteArray Text = F.Text();
+    if (Text.isEmpty()) {
+        SaveProblem = QStringLiteral("the settings could not be put into words");
+        return false;
+    }
+    if (!WriteFileAtomically(Path, Text, SaveProblem)) return false;
     SaveProblem.clear();
     if (LegacyImported) {
         QFile::remove(LegacyPath());

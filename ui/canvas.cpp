@@ -20,6 +20,17 @@ bool ClipCopy(const QImage& Dest, const QImage& Source, int& X, int& Y, int& SX,
     return W > 0 && H > 0;
 }
 
+// Combines a row of W pixels into D. The fixed blocks of four let the compiler use vector
+// instructions at the default optimisation level.
+template <typename TOp>
+void CombineRow(QRgb* __restrict D, const QRgb* __restrict S, int W, TOp Op) {
+    constexpr int Block = 4;
+    int I = 0;
+    for (; I + Block <= W; I += Block)
+        for (int K = 0; K < Block; ++K) D[I + K] = Op(D[I + K], S[I + K]);
+    for (; I < W; ++I) D[I] = Op(D[I], S[I]);
+}
+
 QImage AsRgb32(const QImage& Image) {
     return Image.format() == QImage::Format_RGB32 ? Image
                                                   : Image.convertToFormat(QImage::Format_RGB32);
@@ -41,17 +52,22 @@ void TCanvas::Copy(int X, int Y, const QImage& Source, int SX, int SY, int W, in
                    TCopyMode Mode) {
     if (Source.isNull() || !ClipCopy(*Target, Source, X, Y, SX, SY, W, H)) return;
     const QImage Src = AsRgb32(Source);
+    // Rows are addressed from the two base pointers: one detach, not one per row. The
+    // buffers never overlap: a source that shares the target's pixels is a second
+    // reference, and bits() then gives the target pixels of its own.
+    uchar* DestBase = Target->bits();
+    const uchar* SourceBase = Src.constBits();
+    const qsizetype DestStride = Target->bytesPerLine(), SourceStride = Src.bytesPerLine();
     for (int Row = 0; Row < H; ++Row) {
-        QRgb* D = reinterpret_cast<QRgb*>(Target->scanLine(Y + Row)) + X;
-        const QRgb* S = reinterpret_cast<const QRgb*>(Src.constScanLine(SY + Row)) + SX;
+        QRgb* __restrict D = reinterpret_cast<QRgb*>(DestBase + (Y + Row) * DestStride) + X;
+        const QRgb* __restrict S =
+            reinterpret_cast<const QRgb*>(SourceBase + (SY + Row) * SourceStride) + SX;
         switch (Mode) {
         case TCopyMode::Source: std::memcpy(D, S, size_t(W) * sizeof(QRgb)); break;
         case TCopyMode::And:
-            for (int I = 0; I < W; ++I) D[I] = (D[I] & S[I]) | 0xFF000000;
+            CombineRow(D, S, W, [](QRgb A, QRgb B) { return (A & B) | 0xFF000000; });
             break;
-        case TCopyMode::Or:
-            for (int I = 0; I < W; ++I) D[I] |= S[I];
-            break;
+        case TCopyMode::Or: CombineRow(D, S, W, [](QRgb A, QRgb B) { return A | B; }); break;
         }
     }
     Changed(QRect(X, Y, W, H));

@@ -31,6 +31,7 @@ void TCardRend::Prepare(int W, int H, int Design) {
     Height = NewHeight;
     Sheet = &TArtwork::Get().Sheets[size_t(SizeClass)];
     CardRect = TRect{0, 0, Width, Height};
+    BuildShapes();
     for (int Suit = 0; Suit < 4; ++Suit)
         for (int Rank = 1; Rank <= 13; ++Rank)
             BuildPicture(Faces[size_t(TCard::FaceIndex(Rank, Suit))],
@@ -38,13 +39,13 @@ void TCardRend::Prepare(int W, int H, int Design) {
     PaintBack(BlankPicture, BlankDesign);
     BuildPicture(MarkPicture, MarkCode);
     PaintBack(BackPicture, Design);
-    BuildShapeMask();
     Prepared = true;
 }
 
 void TCardRend::Release() {
     for (QImage& Face : Faces) Face = QImage();
     BlankPicture = MarkPicture = BackPicture = ShapeMask = QImage();
+    OutlinePixels.clear();
     Prepared = false;
 }
 
@@ -130,7 +131,7 @@ void TCardRend::PaintBack(QImage& Bitmap, int Design) {
     TCanvas(&Bitmap).Copy(0, 0, ScaleByArea(TArtwork::Get().Back(Design), Width, Height));
 }
 
-void TCardRend::Outline(TCanvas& C) {
+void TCardRend::DrawOutline(TCanvas& C) {
     CornerWidth = PercentX(18);
     CornerHeight = PercentY(18);
     C.RoundRect(CardRect, CornerWidth, CornerHeight, Black, nullptr);
@@ -139,15 +140,44 @@ void TCardRend::Outline(TCanvas& C) {
         C.FloodFill(PX, PY, TableGreen, Black);
 }
 
-void TCardRend::BuildShapeMask() {
-    // The card shape as an AND mask, black inside and white outside, made by the same
-    // outline and fill as the faces so that the two match pixel for pixel: a face is then
-    // drawn by two block copies, the mask and the face ORed over it.
+void TCardRend::BuildShapes() {
+    // The outline once per size, on white: black outline, green outside, white inside. Its
+    // pixels that are not white are all an outline step changes.
+    QImage Shape = WhiteCard(Width, Height);
+    TCanvas C(&Shape);
+    DrawOutline(C);
+    OutlinePixels.clear();
+    // The card shape as an AND mask, black inside and white outside, taken from the same
+    // outline so that it matches the faces pixel for pixel: a face is then drawn by two
+    // block copies, the mask and the face ORed over it.
     ShapeMask = WhiteCard(Width, Height);
-    TCanvas C(&ShapeMask);
-    Outline(C);
     for (int Y = 0; Y < Height; ++Y) {
-        QRgb* Line = reinterpret_cast<QRgb*>(ShapeMask.scanLine(Y));
-        for (int X = 0; X < Width; ++X) Line[X] = Line[X] == TableGreen ? White : Black;
+        const QRgb* Line = reinterpret_cast<const QRgb*>(Shape.constScanLine(Y));
+        QRgb* Mask = reinterpret_cast<QRgb*>(ShapeMask.scanLine(Y));
+        for (int X = 0; X < Width; ++X) {
+            Mask[X] = Line[X] == TableGreen ? White : Black;
+            if (Line[X] != White) OutlinePixels.push_back({X, Y, Line[X]});
+        }
     }
+}
+
+void TCardRend::Outline(TCanvas& C) {
+    // Laying the prepared outline over the picture gives what drawing it and filling from
+    // the corners gives, unless black pixels outside the outline would stop the fill.
+    QImage& Image = C.Image();
+    bool Blocked = Image.size() != QSize(Width, Height);
+    for (size_t I = 0; I < OutlinePixels.size() && !Blocked; ++I) {
+        const TOutlinePixel& P = OutlinePixels[I];
+        Blocked = P.Colour == TableGreen && Image.pixel(P.X, P.Y) == Black;
+    }
+    if (Blocked) {
+        DrawOutline(C);
+        return;
+    }
+    uchar* Bits = Image.bits();
+    const qsizetype Stride = Image.bytesPerLine();
+    for (const TOutlinePixel& P : OutlinePixels)
+        reinterpret_cast<QRgb*>(Bits + P.Y * Stride)[P.X] = P.Colour;
+    CornerWidth = PercentX(18);
+    CornerHeight = PercentY(18);
 }

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <array>
+#include <vector>
 
 // Composes one picture of every card face at the current card size, plus the back in the
 // chosen design, the blank card and the empty-stack mark, and draws them on request.
@@ -42,8 +43,15 @@ public:
 
 private:
     void RunStep(TCanvas& C, int Primitive, int A, int B);
-    // The rounded black outline, with table green outside it.
+    // The rounded black outline, with table green outside it: drawn and filled, or laid on
+    // from the outline prepared for the size.
+    void DrawOutline(TCanvas& C);
     void Outline(TCanvas& C);
-    void BuildShapeMask();
-    QImage ShapeMask; // the card shape, black inside and white outside
+    void BuildShapes();
+    struct TOutlinePixel {
+        int X, Y;
+        QRgb Colour;
+    };
+    std::vector<TOutlinePixel> OutlinePixels; // the outline and the green outside it
+    QImage ShapeMask;                         // the card shape, black inside and white outside
 };

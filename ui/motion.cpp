@@ -35,11 +35,15 @@ void MotionMve::Start(int SX, int SY, int TX, int TY) {
     Move->ComputeStrips();
 }
 
-Motion_Q::~Motion_Q() { Free(); }
+Motion_Q::~Motion_Q() {
+    Free();
+}
 
 bool Motion_Q::Add(TCanvas& Canvas, TMve* Step) {
     if (Step->Kind == mkFlip) {
-        // Drawn into the table picture, which the caller's refresh then shows.
+        // Turning a card changes no list, so the stack is told; it is drawn into the table
+        // picture, which the caller's refresh then shows.
+        Step->Source->SetChanged(true);
         Owner.RedrawStack(*Step->Source);
         return true;
     }
@@ -72,7 +76,9 @@ TMve* Motion_Q::AddChain(TCanvas& Canvas, TMve* ChainHead) {
     return Before;
 }
 
-MotionMve* Motion_Q::Current() const { return Count == 0 ? nullptr : Slots[size_t(Head)]; }
+MotionMve* Motion_Q::Current() const {
+    return Count == 0 ? nullptr : Slots[size_t(Head)];
+}
 
 void Motion_Q::Next(TCanvas& Canvas) {
     if (Count == 0) return;

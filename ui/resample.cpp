@@ -6,27 +6,43 @@
 
 namespace {
 
-// One target pixel's share of the source pixels along one axis: source pixel First
-// onwards, with weights in units of 1 / target length (they add up to the source length).
-struct TSpan {
-    int First = 0;
-    std::vector<int> Weights;
+constexpr int OneShift = 16;
+constexpr uint32_t One = 1u << OneShift; // the weights of a target pixel add up to this
+
+// How the target pixels of one axis share the source pixels: target pixel T takes Count[T]
+// source pixels from First[T] on, with the weights Weights[Offset[T]...], in fixed point,
+// in proportion to how much of each source pixel it covers.
+struct TSpans {
+    std::vector<int> First, Count, Offset;
+    std::vector<uint32_t> Weights;
 };
 
-std::vector<TSpan> Spans(int SourceLength, int TargetLength) {
-    std::vector<TSpan> All(static_cast<size_t>(TargetLength));
+TSpans Spans(int SourceLength, int TargetLength) {
+    TSpans S;
+    S.First.resize(size_t(TargetLength));
+    S.Count.resize(size_t(TargetLength));
+    S.Offset.resize(size_t(TargetLength));
     for (int T = 0; T < TargetLength; ++T) {
-        // The target pixel covers [T * S, (T + 1) * S), a source pixel K [K * D, (K + 1) * D).
+        // Target pixel T covers [T * S, (T + 1) * S), source pixel K [K * D, (K + 1) * D).
         const int64_t Lo = int64_t(T) * SourceLength, Hi = Lo + SourceLength;
-        TSpan& Span = All[size_t(T)];
-        Span.First = int(Lo / TargetLength);
-        for (int K = Span.First; K < SourceLength && int64_t(K) * TargetLength < Hi; ++K) {
+        const int First = int(Lo / TargetLength);
+        const size_t Offset = S.Weights.size();
+        uint32_t Given = 0;
+        for (int K = First; K < SourceLength && int64_t(K) * TargetLength < Hi; ++K) {
             const int64_t From = std::max(Lo, int64_t(K) * TargetLength);
             const int64_t To = std::min(Hi, int64_t(K + 1) * TargetLength);
-            Span.Weights.push_back(int(To - From));
+            S.Weights.push_back(uint32_t((To - From) * One / SourceLength));
+            Given += S.Weights.back();
         }
+        // What rounding down left over goes to the largest share, so that a plain colour
+        // stays exactly the same.
+        const auto Largest = std::max_element(S.Weights.begin() + long(Offset), S.Weights.end());
+        *Largest += One - Given;
+        S.First[size_t(T)] = First;
+        S.Offset[size_t(T)] = int(Offset);
+        S.Count[size_t(T)] = int(S.Weights.size() - Offset);
     }
-    return All;
+    return S;
 }
 
 } // namespace
@@ -36,38 +52,44 @@ QImage ScaleByArea(const QImage& Source, int W, int H) {
     const QImage Src = Source.convertToFormat(QImage::Format_RGB32);
     const int SW = Src.width(), SH = Src.height();
     if (SW == W && SH == H) return Src;
-    const std::vector<TSpan> Across = Spans(SW, W), Down = Spans(SH, H);
-    // Rows scaled across first, kept at SW times their value; then down, at SW * SH.
-    std::vector<int64_t> Rows(size_t(SH) * size_t(W) * 3);
+    const TSpans Across = Spans(SW, W), Down = Spans(SH, H);
+    // Across first, keeping eight bits below the point (at most 255 << 8); then down, and
+    // rounded back to eight bits. Sums stay below 2^32.
+    std::vector<uint32_t> Rows(size_t(SH) * size_t(W) * 3);
     for (int Y = 0; Y < SH; ++Y) {
         const QRgb* Line = reinterpret_cast<const QRgb*>(Src.constScanLine(Y));
-        int64_t* Out = &Rows[size_t(Y) * size_t(W) * 3];
+        uint32_t* Out = &Rows[size_t(Y) * size_t(W) * 3];
         for (int X = 0; X < W; ++X) {
-            const TSpan& S = Across[size_t(X)];
-            int64_t R = 0, G = 0, B = 0;
-            for (size_t I = 0; I < S.Weights.size(); ++I) {
-                const QRgb C = Line[S.First + int(I)];
-                R += int64_t(qRed(C)) * S.Weights[I];
-                G += int64_t(qGreen(C)) * S.Weights[I];
-                B += int64_t(qBlue(C)) * S.Weights[I];
+            const QRgb* In = Line + Across.First[size_t(X)];
+            const uint32_t* Weight = &Across.Weights[size_t(Across.Offset[size_t(X)])];
+            uint32_t R = 0, G = 0, B = 0;
+            for (int I = 0; I < Across.Count[size_t(X)]; ++I) {
+                R += uint32_t(qRed(In[I])) * Weight[I];
+                G += uint32_t(qGreen(In[I])) * Weight[I];
+                B += uint32_t(qBlue(In[I])) * Weight[I];
             }
-            Out[X * 3] = R, Out[X * 3 + 1] = G, Out[X * 3 + 2] = B;
+            constexpr uint32_t Half = 1u << (OneShift - 9);
+            Out[3 * X] = (R + Half) >> (OneShift - 8);
+            Out[3 * X + 1] = (G + Half) >> (OneShift - 8);
+            Out[3 * X + 2] = (B + Half) >> (OneShift - 8);
         }
     }
     QImage Result(W, H, QImage::Format_RGB32);
-    const int64_t Total = int64_t(SW) * SH;
+    std::vector<uint32_t> Sum(size_t(W) * 3);
     for (int Y = 0; Y < H; ++Y) {
-        const TSpan& S = Down[size_t(Y)];
-        QRgb* Line = reinterpret_cast<QRgb*>(Result.scanLine(Y));
-        for (int X = 0; X < W; ++X) {
-            int64_t Sum[3] = {0, 0, 0};
-            for (size_t I = 0; I < S.Weights.size(); ++I) {
-                const int64_t* In = &Rows[(size_t(S.First) + I) * size_t(W) * 3 + size_t(X) * 3];
-                for (int C = 0; C < 3; ++C) Sum[C] += In[C] * S.Weights[I];
-            }
-            auto Channel = [&](int C) { return int((Sum[C] + Total / 2) / Total); };
-            Line[X] = qRgb(Channel(0), Channel(1), Channel(2));
+        std::fill(Sum.begin(), Sum.end(), 0u);
+        const uint32_t* Weight = &Down.Weights[size_t(Down.Offset[size_t(Y)])];
+        for (int I = 0; I < Down.Count[size_t(Y)]; ++I) {
+            const uint32_t* In = &Rows[size_t(Down.First[size_t(Y)] + I) * size_t(W) * 3];
+            for (size_t C = 0; C < Sum.size(); ++C) Sum[C] += In[C] * Weight[I];
         }
+        QRgb* Line = reinterpret_cast<QRgb*>(Result.scanLine(Y));
+        constexpr int Shift = OneShift + 8;
+        constexpr uint32_t Half = 1u << (Shift - 1);
+        auto Channel = [&](size_t C) { return int((Sum[C] + Half) >> Shift); };
+        for (int X = 0; X < W; ++X)
+            Line[X] = qRgb(Channel(3 * size_t(X)), Channel(3 * size_t(X) + 1),
+                           Channel(3 * size_t(X) + 2));
     }
     return Result;
 }

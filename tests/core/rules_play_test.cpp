@@ -423,6 +423,23 @@ TEST_F(EndTest, SultanIsWonWithQueensAroundTheCentre) {
     EXPECT_EQ(SultanEnd(), 0);
 }
 
+TEST_F(EndTest, SirTommyGoesOnWhileACardFitsAFoundation) {
+    Deal(42, 1); // stock 0, waste 1, discard piles 2..5, foundations 6..9
+    ClearTable();
+    Build(6, 0, 4);
+    Put(1, {"9D"});
+    Put(2, {"6H"});
+    EXPECT_EQ(SirTommyEnd(), -1);
+    Put(3, {"5C"});
+    EXPECT_EQ(SirTommyEnd(), 0);
+    S(3).Pop();
+    Put(1, {"AH"}); // an Ace on its way to an empty foundation is no loss
+    EXPECT_EQ(SirTommyEnd(), 0);
+    Put(0, {"KS"});
+    S(1).Pop();
+    EXPECT_EQ(SirTommyEnd(), 0); // the stock still deals
+}
+
 TEST_F(EndTest, StackTestAreaNeverEnds) {
     Deal(46, 1);
     EXPECT_EQ(G.CallEndTest(), 0);

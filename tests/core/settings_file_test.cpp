@@ -100,7 +100,7 @@ TEST_F(StoreFiles, ANewFileHoldsTheOptionsAndOneSectionPerPlayer) {
 }
 
 TEST_F(StoreFiles, ALoadSaveLoadRoundTripKeepsEverything) {
-    const char* Names[] = {"Ann", "Bob", "Zoë O'Neil", "Forty (w/ grace)"};
+    const char* Names[] = {"Ann", "\"Bob\"", "Zoë O'Neil", "#1 ;x <<<"};
     for (int P = 0; P < 4; ++P) {
         Stats->Names[size_t(P)] = QString::fromUtf8(Names[P]);
         for (int G = 0; G < GameCount; ++G)
@@ -190,6 +190,19 @@ TEST_F(StoreFiles, NamesTheFileCannotHoldAreNormalisedOnLoad) {
     EXPECT_EQ(Stats->Names[0], "A-b (x)");
     EXPECT_TRUE(Stats->Names[1].isEmpty());
     EXPECT_EQ(Stats->Stats[0][Golf], (Stat_Info{1, 2, 0}));
+}
+
+TEST_F(StoreFiles, ANameThatReachedTheStoreUnnormalisedIsSavedAsTheFileCanHoldIt) {
+    Stats->Names[0] = "A]b\n";
+    Stats->Names[1] = "\x01"; // nothing the file can hold: saved as a free slot
+    Stats->Stats[0][Golf] = {1, 2, 0};
+    ASSERT_TRUE(Stats->WriteSettings(TGameOptions{}));
+    EXPECT_FALSE(SectionLines(IniText(), "Options").join(' ').contains("User1"));
+    TGameOptions O;
+    auto Again = Reload(O);
+    EXPECT_EQ(Again->Names[0], "A)b");
+    EXPECT_TRUE(Again->Names[1].isEmpty());
+    EXPECT_EQ(Again->Stats[0][Golf], (Stat_Info{1, 2, 0}));
 }
 
 } // namespace

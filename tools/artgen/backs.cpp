@@ -69,6 +69,18 @@ void Stroke(QPainter& P, const QPainterPath& Path, QColor C, double W) {
     P.drawPath(Path);
 }
 
+// Land from the left edge at height Left, curving (through C1, C2) to the right edge at
+// height Right, and down to the bottom of the picture.
+QPainterPath Ground(double Left, QPointF C1, QPointF C2, double Right) {
+    QPainterPath Path;
+    Path.moveTo(-2, Left);
+    Path.cubicTo(C1, C2, QPointF(InW + 3, Right));
+    Path.lineTo(InW + 3, InH + 2);
+    Path.lineTo(-2, InH + 2);
+    Path.closeSubpath();
+    return Path;
+}
+
 // A fixed sequence of pseudo-random numbers, so the stars and bubbles land the same way on
 // every run.
 struct TScatter {
@@ -82,13 +94,8 @@ struct TScatter {
 void Cow(QPainter& P) {
     P.fillRect(QRectF(0, 0, InW, InH),
                Vertical(0, InH, QColor(120, 190, 240), QColor(200, 232, 250)));
-    QPainterPath Hill;
-    Hill.moveTo(-2, 70);
-    Hill.cubicTo(15, 62, 45, 64, 66, 68);
-    Hill.lineTo(66, 90);
-    Hill.lineTo(-2, 90);
-    Hill.closeSubpath();
-    Fill(P, Hill, Vertical(62, 88, QColor(110, 190, 70), QColor(60, 140, 40)));
+    Fill(P, Ground(70, {15, 62}, {45, 64}, 68),
+         Vertical(62, 88, QColor(110, 190, 70), QColor(60, 140, 40)));
     // Daisies in the grass.
     for (QPointF D : {QPointF(6, 80), QPointF(55, 78), QPointF(12, 86), QPointF(50, 85)}) {
         Fill(P, Circle(D.x(), D.y(), 1.3), Qt::white);
@@ -193,9 +200,9 @@ void Acrobat(QPainter& P) {
     FreeArm.moveTo(31.5, 46);
     FreeArm.lineTo(41, 40);
     Stroke(P, FreeArm, Skin, 2.4);
-    Fill(P, Circle(31.5, 41.5, 3.6), Skin, Ink, 0.6);     // head
-    Fill(P, Circle(31.5, 39.4, 3.6), QColor(90, 50, 20)); // hair hanging down? no: top
-    Fill(P, Circle(31.5, 42.2, 3.1), Skin);
+    // The head, upside down: the hair falls towards the ball.
+    Fill(P, Circle(31.5, 41.5, 3.6), QColor(90, 50, 20), Ink, 0.6);
+    Fill(P, Circle(31.5, 40.6, 3.0), Skin);
     QPainterPath Body;
     Body.moveTo(31.5, 38);
     Body.lineTo(31.5, 24);
@@ -543,7 +550,8 @@ void Launch(QPainter& P) {
     TScatter Smoke(66);
     for (int I = 0; I < 14; ++I) {
         const double X = 31.5 + Smoke.Next(-22, 22), Y = 78 + Smoke.Next(-6, 10);
-        Fill(P, Circle(X, Y, Smoke.Next(5, 9)), QColor(int(Smoke.Next(200, 240)), 220, 230));
+        const int Grey = int(Smoke.Next(196, 236));
+        Fill(P, Circle(X, Y, Smoke.Next(5, 9)), QColor(Grey, Grey, Grey + 12));
     }
     QPainterPath Flame;
     Flame.moveTo(27, 56);
@@ -601,13 +609,8 @@ void Beach(QPainter& P) {
             Wave.quadTo(X + 1.5, Y - 1.2, X + 3, Y), Wave.quadTo(X + 4.5, Y + 1.2, X + 6, Y);
         Stroke(P, Wave, QColor(255, 255, 255, 110), 0.6);
     }
-    QPainterPath Sand;
-    Sand.moveTo(-2, 62);
-    Sand.cubicTo(20, 58, 40, 60, 66, 60);
-    Sand.lineTo(66, 90);
-    Sand.lineTo(-2, 90);
-    Sand.closeSubpath();
-    Fill(P, Sand, Vertical(58, 88, QColor(250, 226, 160), QColor(230, 196, 120)));
+    Fill(P, Ground(62, {20, 58}, {40, 60}, 60),
+         Vertical(58, 88, QColor(250, 226, 160), QColor(230, 196, 120)));
     // A palm tree.
     QPainterPath Trunk;
     Trunk.moveTo(14, 84);

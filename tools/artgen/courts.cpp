@@ -69,10 +69,11 @@ constexpr double HeadX = 26, HeadY = 11.5, FaceRX = 5, FaceRY = 6;
 
 void Robe(QPainter& P, const TStyle& St, TRank R) {
     QPainterPath Body;
-    Body.moveTo(1, HalfH + 1);
-    Body.cubicTo(1.5, 22, 9, 18.6, 20, 17.8);
+    Body.moveTo(-1, HalfH + 1);
+    Body.lineTo(-1, 25.5);
+    Body.cubicTo(2, 20.5, 9, 18.6, 20, 17.8);
     Body.lineTo(32, 17.8);
-    Body.cubicTo(40, 18.6, 44, 21, 44, 24);
+    Body.cubicTo(40, 18.6, 43, 20, 44, 22);
     Body.lineTo(44, HalfH + 1);
     Body.closeSubpath();
     QLinearGradient Fill(0, 17, 0, HalfH);
@@ -135,8 +136,11 @@ void Robe(QPainter& P, const TStyle& St, TRank R) {
     Shape(P, Ellipse(HeadX, 25.6, 4.4, 4.4), Qt::white, 0.6);
     P.setPen(Qt::NoPen);
     P.setBrush(SuitInk(St.Suit));
-    const double BadgeW = St.Suit == TSuit::Diamond ? 4.6 : 6;
-    P.drawPath(SuitPath(St.Suit, QRectF(HeadX - BadgeW / 2, 22.5, BadgeW, 6.2)));
+    if (St.Suit == TSuit::Diamond) // a plain lozenge reads better than the curved one here
+        P.drawPath(
+            Polygon({{HeadX, 22.4}, {HeadX + 2.5, 25.6}, {HeadX, 28.8}, {HeadX - 2.5, 25.6}}));
+    else
+        P.drawPath(SuitPath(St.Suit, QRectF(HeadX - 3, 22.5, 6, 6.2)));
 }
 
 void Face(QPainter& P) {

@@ -19,10 +19,6 @@ void TCliWindow::OpenDeal(int GameNo, uint32_t DealNo) {
     NewGame();
 }
 
-void TCliWindow::ShowDealCaption() {
-    G->UpdateCaption();
-}
-
 // Every mouse press but a move or a release is ignored while cards are in hand.
 void TCliWindow::LeftPress(QPoint P) {
     if (!G->InHand) G->PressCard(Canvas(), P);
@@ -62,17 +58,19 @@ void TCliWindow::OtherRelease() {
 void TCliWindow::NewGame() {
     if (Busy()) return;
     Rand.SaveSeed();
-    ShowDealCaption();
-    G->Deck->Shuffle(Rand);
-    G->StartDeal();
-    G->RefreshTable();
+    Redeal();
     G->EndCheck(Canvas());
 }
 
 void TCliWindow::RestartGame() {
     if (Busy()) return;
     Rand.RestoreSeed();
-    ShowDealCaption();
+    Redeal();
+}
+
+// The deal of the generator's saved seed, shown in the caption.
+void TCliWindow::Redeal() {
+    G->UpdateCaption();
     G->Deck->Shuffle(Rand);
     G->StartDeal();
     G->RefreshTable();

@@ -58,7 +58,7 @@ public:
     bool Busy() const { return G->IsAnimating(); }
 
 private:
-    void ShowDealCaption();
+    void Redeal();
 
     TCliHost Host{StartWidth, StartHeight};
     TRand Rand{0};

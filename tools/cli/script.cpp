@@ -6,6 +6,7 @@
 #include "tools/cli/points.h"
 #include "tools/cli/position.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -125,73 +126,133 @@ bool TScript::WritePng(const QString& File) {
     return true;
 }
 
+namespace {
+
+// The menu commands without arguments.
+const QHash<QString, void (TCliWindow::*)()>& MenuCommands() {
+    static const QHash<QString, void (TCliWindow::*)()> Table = {
+        {"undo", &TCliWindow::Undo},
+        {"redo", &TCliWindow::Redo},
+        {"bookmark", &TCliWindow::SetBookmark},
+        {"restore", &TCliWindow::RestoreBookmark},
+        {"new", &TCliWindow::NewGame},
+        {"restart", &TCliWindow::RestartGame},
+    };
+    return Table;
+}
+
+} // namespace
+
 bool TScript::Command(const QString& Line) {
     QStringList Args = Line.split(QRegularExpression(QStringLiteral("\\s+")));
     const QString Name = Args.takeFirst();
+    if (Name == "tick") return Tick(Args);
+    bool Done = false;
+    if (Name == "click" || Name == "dclick" || Name == "right")
+        Done = ClickAt(Name, Args);
+    else if (Name == "drag")
+        Done = DragCommand(Args);
+    else if (Name == "press" || Name == "move" || Name == "release")
+        Done = MouseAt(Name, Args);
+    else if (MenuCommands().contains(Name))
+        Done = Menu(MenuCommands().value(Name), Args);
+    else if (Name == "dump")
+        Done = Dump(Args);
+    else if (Name == "select" || Name == "choose" || Name == "png")
+        Done = WithText(Name, RestOf(Line));
+    else if (Name == "automove" || Name == "autowait")
+        Done = Switch(Name, Args);
+    else if (Name == "size")
+        Done = Size(Args);
+    else
+        return Fail("unknown command '" + Name + "'");
+    if (Done && AutoWait) W.RunTimerDown();
+    return Done;
+}
+
+bool TScript::Tick(const QStringList& Args) {
+    QList<int> N;
+    if (!Ints(Args, 0, 1, N)) return false;
+    const int Ticks = N.isEmpty() ? 1 : N[0];
+    if (Ticks < 1) return Fail(QString("tick count %1 is below 1").arg(Ticks));
+    for (int K = 0; K < Ticks; ++K) W.TimerTick();
+    return true;
+}
+
+bool TScript::ClickAt(const QString& Name, const QStringList& Args) {
     QList<int> N;
     QPoint P;
-    bool On = false;
-    if (Name == "tick") {
-        if (!Ints(Args, 0, 1, N)) return false;
-        const int Ticks = N.isEmpty() ? 1 : N[0];
-        if (Ticks < 1) return Fail(QString("tick count %1 is below 1").arg(Ticks));
-        for (int K = 0; K < Ticks; ++K) W.TimerTick();
+    if (!Ints(Args, 1, 2, N) || !CardPointOf(N, P)) return false;
+    if (Name == "click") {
+        W.LeftPress(P);
+        W.LeftRelease(P);
+    } else if (Name == "dclick") {
+        W.LeftDoubleClick(P);
+        W.LeftRelease(P);
+    } else {
+        W.RightPress(P);
+        W.OtherRelease();
+    }
+    return true;
+}
+
+bool TScript::DragCommand(const QStringList& Args) {
+    QList<int> N;
+    return Ints(Args, 3, 3, N) && Drag(N[0], N[1], N[2]);
+}
+
+bool TScript::MouseAt(const QString& Name, const QStringList& Args) {
+    QList<int> N;
+    if (!Ints(Args, 2, 2, N)) return false;
+    const QPoint P(N[0], N[1]);
+    if (Name == "press")
+        W.LeftPress(P);
+    else if (Name == "move")
+        W.MouseMove(P);
+    else
+        W.LeftRelease(P);
+    return true;
+}
+
+bool TScript::Menu(void (TCliWindow::*Command)(), const QStringList& Args) {
+    QList<int> N;
+    if (!Ints(Args, 0, 0, N)) return false;
+    (W.*Command)();
+    return true;
+}
+
+bool TScript::Dump(const QStringList& Args) {
+    QList<int> N;
+    if (!Ints(Args, 0, 0, N)) return false;
+    for (const QString& L : Position(W.GetGame())) PrintLine(L);
+    return true;
+}
+
+bool TScript::WithText(const QString& Name, const QString& Text) {
+    if (Name == "choose") {
+        W.ChooseDeal(Text);
         return true;
     }
-    if (Name == "click" || Name == "dclick" || Name == "right") {
-        if (!Ints(Args, 1, 2, N) || !CardPointOf(N, P)) return false;
-        if (Name == "click") {
-            W.LeftPress(P);
-            W.LeftRelease(P);
-        } else if (Name == "dclick") {
-            W.LeftDoubleClick(P);
-            W.LeftRelease(P);
-        } else {
-            W.RightPress(P);
-            W.OtherRelease();
-        }
-    } else if (Name == "drag") {
-        if (!Ints(Args, 3, 3, N) || !Drag(N[0], N[1], N[2])) return false;
-    } else if (Name == "press" || Name == "move" || Name == "release") {
-        if (!Ints(Args, 2, 2, N)) return false;
-        P = QPoint(N[0], N[1]);
-        if (Name == "press")
-            W.LeftPress(P);
-        else if (Name == "move")
-            W.MouseMove(P);
-        else
-            W.LeftRelease(P);
-    } else if (Name == "undo" || Name == "redo" || Name == "bookmark" || Name == "restore" ||
-               Name == "new" || Name == "restart" || Name == "dump") {
-        if (!Ints(Args, 0, 0, N)) return false;
-        if (Name == "undo") W.Undo();
-        if (Name == "redo") W.Redo();
-        if (Name == "bookmark") W.SetBookmark();
-        if (Name == "restore") W.RestoreBookmark();
-        if (Name == "new") W.NewGame();
-        if (Name == "restart") W.RestartGame();
-        if (Name == "dump")
-            for (const QString& L : Position(W.GetGame())) PrintLine(L);
-    } else if (Name == "select") {
-        int Number = 0;
-        if (!GameNumber(RestOf(Line), Number)) return false;
-        W.SelectGame(Number);
-    } else if (Name == "choose") {
-        W.ChooseDeal(RestOf(Line));
-    } else if (Name == "automove") {
-        if (!OnOff(Args, On)) return false;
+    if (Name == "png") return WritePng(Text);
+    int Number = 0;
+    if (!GameNumber(Text, Number)) return false;
+    W.SelectGame(Number);
+    return true;
+}
+
+bool TScript::Switch(const QString& Name, const QStringList& Args) {
+    bool On = false;
+    if (!OnOff(Args, On)) return false;
+    if (Name == "automove")
         W.SetAutoMove(On);
-    } else if (Name == "autowait") {
-        if (!OnOff(Args, On)) return false;
+    else
         AutoWait = On;
-    } else if (Name == "size") {
-        if (!Ints(Args, 2, 2, N)) return false;
-        W.Resize(N[0], N[1]);
-    } else if (Name == "png") {
-        if (!WritePng(RestOf(Line))) return false;
-    } else {
-        return Fail("unknown command '" + Name + "'");
-    }
-    if (AutoWait) W.RunTimerDown();
+    return true;
+}
+
+bool TScript::Size(const QStringList& Args) {
+    QList<int> N;
+    if (!Ints(Args, 2, 2, N)) return false;
+    W.Resize(N[0], N[1]);
     return true;
 }

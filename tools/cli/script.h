@@ -18,6 +18,15 @@ public:
 
 private:
     bool Command(const QString& Line);
+    bool Tick(const QStringList& Args);
+    bool ClickAt(const QString& Name, const QStringList& Args);
+    bool DragCommand(const QStringList& Args);
+    bool MouseAt(const QString& Name, const QStringList& Args);
+    bool Menu(void (TCliWindow::*Command)(), const QStringList& Args);
+    bool Dump(const QStringList& Args);
+    bool WithText(const QString& Name, const QString& Text);
+    bool Switch(const QString& Name, const QStringList& Args);
+    bool Size(const QStringList& Args);
     bool Fail(const QString& What);
     bool Ints(const QStringList& Args, int Min, int Max, QList<int>& Out);
     bool OnOff(const QStringList& Args, bool& On);
