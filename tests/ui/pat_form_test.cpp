@@ -352,6 +352,31 @@ TEST_F(FormTest, TheRightButtonUndoesAndWithShiftPeeks) {
     EXPECT_EQ(DeckOrder(G()), Dealt);
 }
 
+// The whole sequence a double click makes: press, release, double click, release.
+TEST_F(FormTest, ADoubleClickSendsAnAceHome) {
+    StartQuiet();
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    int Column = -1;
+    for (int Deal = 1; Deal < 100 && Column < 0; ++Deal) {
+        DealRand->SetSeed(uint32_t(Deal));
+        Form->NewMItm->trigger();
+        for (int I = G().TableauLo; I <= G().TableauHi && Column < 0; ++I)
+            if (G().GetStack(I)->Top()->Rank == 1) Column = I;
+    }
+    ASSERT_GE(Column, 0);
+    const TStack& S = *G().GetStack(Column);
+    int X = 0, Y = 0;
+    G().GetStack(Column)->CardPos(S.Top(), X, Y);
+    const QPoint OnAce = Form->Table().mapTo(Form.get(), QPoint(X + 5, Y + 5));
+    QTest::mouseDClick(Form->windowHandle(), Qt::LeftButton, {}, OnAce);
+    int Home = 0;
+    for (int I = G().FoundLo; I <= G().FoundHi; ++I) Home += G().GetStack(I)->GetCount();
+    EXPECT_EQ(Home, 1);
+    EXPECT_EQ(G().InHand, nullptr);
+    EXPECT_TRUE(G().IsPlayed());
+}
+
 TEST_F(FormTest, ADoubleClickOnNothingStillCountsTheDealAsPlayed) {
     StartQuiet();
     Form->FormMouseDown(Qt::LeftButton, {}, EmptySpot(G()), true);
