@@ -28,10 +28,6 @@
 
 TPatForm* PatForm = nullptr;
 
-namespace {
-constexpr int StartWidth = 640, StartHeight = 480;
-} // namespace
-
 TPatForm::TPatForm(const TFormSetup& Setup) {
     PatForm = this;
     setWindowTitle(QStringLiteral("Quellmoor"));
@@ -64,9 +60,7 @@ TPatForm::~TPatForm() {
 
 void TPatForm::FormCreate(const TFormSetup& Setup) {
     FirstShow = true;
-    OwnRunner = Setup.Runner ? nullptr : std::make_unique<TModalRunner>();
-    Runner = Setup.Runner ? Setup.Runner : OwnRunner.get();
-    HelpPath = Setup.HelpPath.isEmpty() ? THelpWindow::DefaultPath() : Setup.HelpPath;
+    TakeSetup(Setup);
     SeedSystemRandomFromClock();
     Rand = std::make_unique<TRand>();
     DealRand = Rand.get();
@@ -75,28 +69,40 @@ void TPatForm::FormCreate(const TFormSetup& Setup) {
     Stats->SetSettingsFolder(Setup.SettingsFolder);
     Stats->SetLegacyFolder(Setup.LegacyFolder);
     AllStats = Stats.get();
-    int X = 0, Y = 0, W = StartWidth, H = StartHeight;
-    if (!Stats->LegacyWindowPos(X, Y, W, H)) Stats->IniWindowPos(X, Y, W, H);
-    W = std::max(W, MinWidth);
-    H = std::max(H, MinHeight);
-    G = std::make_unique<TGame>(1, *this, W, H);
+    const TWindowPos Bounds = StartBounds();
+    G = std::make_unique<TGame>(1, *this, Bounds.Width, Bounds.Height);
     Game = G.get();
     CreateMenus();
-    ApplyBounds(X, Y, W, H);
+    ApplyBounds(Bounds);
     LoadSettings();
     AutoMoveMItm->setChecked(G->GetAutoMove());
     CheckCurrentGame();
-    View->FitImage(W, H - TGame::CaptionAllowance);
-    G->Resize(View->Canvas(), W, H);
-    G->StartDeal();
-    G->RefreshTable();
-    CountPlayed();
+    View->FitImage(Bounds.Width, Bounds.Height - TGame::CaptionAllowance);
+    G->Resize(View->Canvas(), Bounds.Width, Bounds.Height);
+    StartAndCount();
 }
 
-// The window gets a table of W x (H - 41) under its menu bar.
-void TPatForm::ApplyBounds(int X, int Y, int W, int H) {
-    move(X, Y);
-    resize(W, H - TGame::CaptionAllowance + menuBar()->sizeHint().height());
+void TPatForm::TakeSetup(const TFormSetup& Setup) {
+    OwnRunner = Setup.Runner ? nullptr : std::make_unique<TModalRunner>();
+    Runner = Setup.Runner ? Setup.Runner : OwnRunner.get();
+    HelpPath = Setup.HelpPath.isEmpty() ? THelpWindow::DefaultPath() : Setup.HelpPath;
+}
+
+// The bounds of an earlier edition's settings when they are there, else of the settings
+// file, at least as large as the window can be.
+TWindowPos TPatForm::StartBounds() const {
+    TWindowPos B;
+    if (!Stats->LegacyWindowPos(B.Left, B.Top, B.Width, B.Height))
+        Stats->IniWindowPos(B.Left, B.Top, B.Width, B.Height);
+    B.Width = std::max(B.Width, MinWidth);
+    B.Height = std::max(B.Height, MinHeight);
+    return B;
+}
+
+// The window gets a table of Width x (Height - 41) under its menu bar.
+void TPatForm::ApplyBounds(const TWindowPos& B) {
+    move(B.Left, B.Top);
+    resize(B.Width, B.Height - TGame::CaptionAllowance + menuBar()->sizeHint().height());
 }
 
 // The settings of an earlier edition are imported when they are there; otherwise the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/host.h"
+#include "store/game_options.h"
 #include "ui/help_window.h"
 
 #include <QMainWindow>
@@ -132,8 +133,10 @@ private:
     void CreateMenus();
     void CreateGameMenu(QMenu& Menu);
     void CreateDialogs();
+    void TakeSetup(const TFormSetup& Setup);
+    TWindowPos StartBounds() const;
+    void ApplyBounds(const TWindowPos& Bounds);
     void LoadSettings();
-    void ApplyBounds(int X, int Y, int W, int H);
     void CheckCurrentGame();
     void CountPlayed();
     void UncountUnplayed();

@@ -534,6 +534,26 @@ TEST_F(FormTest, AFailedSaveIsTold) {
     EXPECT_FALSE(Runner.Details[0].isEmpty());
 }
 
+// Nobody is there to answer a message box when the session ends: the failure is logged.
+TEST_F(FormTest, AFailedSaveAtTheSessionsEndShowsNoMessageBox) {
+    StartQuiet();
+    Form->show();
+    ASSERT_TRUE(QDir(ConfigFolder()).removeRecursively());
+    QFile Blocker(ConfigFolder());
+    ASSERT_TRUE(Blocker.open(QIODevice::WriteOnly));
+    Blocker.close();
+    static QStringList Logged;
+    Logged.clear();
+    const QtMessageHandler Old = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& M) { Logged << M; });
+    Form->RequestClose();
+    qInstallMessageHandler(Old);
+    EXPECT_FALSE(Form->isVisible());
+    EXPECT_TRUE(Runner.Messages.isEmpty());
+    ASSERT_EQ(Logged.size(), 1);
+    EXPECT_TRUE(Logged[0].contains("Couldn't write to the INI file.")) << Logged[0].toStdString();
+}
+
 TEST_F(FormTest, TheSessionEndingClosesAndSaves) {
     StartQuiet();
     Form->show();
