@@ -1,23 +1,10 @@
 #include "ui/choose_dlg.h"
 
+#include "ui/deal_number.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-int32_t DealNumberFromText(QString& Text) {
-    if (Text.isEmpty()) return 0;
-    QString Digits;
-    for (QChar C : Text)
-        if (C >= u'0' && C <= u'9') Digits += C;
-    Digits.truncate(10);
-    // Ten digits compare as numbers when compared as text.
-    static const QString Largest = QStringLiteral("2147483647");
-    if (Digits.size() == 10 && Digits > Largest) {
-        Digits = Largest;
-        Text = Largest;
-    }
-    return Digits.isEmpty() ? 0 : Digits.toInt();
-}
 
 TChooseDlg::TChooseDlg(QWidget* Parent)
     : TFixedDialog(Parent, QStringLiteral("Choose Deal Number"), 346, 146, DialogFont(11, false)) {
