@@ -1,5 +1,7 @@
 #include "tools/cli/cli_window.h"
 
+#include "ui/deal_number.h"
+
 TCliWindow::TCliWindow() {
     DealRand = &Rand;
     G = std::make_unique<TGame>(1, Host, StartWidth, StartHeight);
@@ -126,16 +128,4 @@ void TCliWindow::RunTimerDown() {
     while (Host.TimerOn && G->IsAnimating()) G->TimerStep(Canvas());
 }
 
-int ChosenDealNumber(QString& Text) {
-    if (Text.isEmpty()) return 0;
-    QString Digits;
-    for (QChar C : Text)
-        if (C >= u'0' && C <= u'9') Digits += C;
-    Digits.truncate(10);
-    static const QString Largest = QStringLiteral("2147483647");
-    if (Digits.size() == 10 && Digits > Largest) {
-        Digits = Largest;
-        Text = Largest;
-    }
-    return Digits.isEmpty() ? 0 : Digits.toInt();
-}
+int ChosenDealNumber(QString& Text) { return DealNumberFromText(Text); }
