@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 tools/deps.sh test
 cmake --preset default -DQUELLMOOR_TESTS=ON >/dev/null
 cmake --build --preset default
-ctest --preset default
+ctest --preset default --parallel "$(nproc)"
