@@ -2,6 +2,7 @@
 #include "ui/pat_form.h"
 
 #include "cards/rand.h"
+#include "engine/deal_commands.h"
 #include "engine/game.h"
 #include "store/all_scr_dlg.h"
 #include "store/all_stats.h"
@@ -49,6 +50,7 @@ TPatForm::~TPatForm() {
                                          OneScrDlg, AllScrDlg, ChooseDlg})
         delete D;
     G->Reset();
+    Deals.reset();
     G.reset();
     Game = nullptr;
     Stats.reset();
@@ -72,6 +74,9 @@ void TPatForm::FormCreate(const TFormSetup& Setup) {
     const TWindowPos Bounds = StartBounds();
     G = std::make_unique<TGame>(1, *this, Bounds.Width, Bounds.Height);
     Game = G.get();
+    Deals = std::make_unique<TDealCommands>(*G, *Rand);
+    Deals->BeforeLeave = [this] { UncountUnplayed(); };
+    Deals->AfterDeal = [this] { CountPlayed(); };
     CreateMenus();
     ApplyBounds(Bounds);
     LoadSettings();
@@ -79,7 +84,7 @@ void TPatForm::FormCreate(const TFormSetup& Setup) {
     CheckCurrentGame();
     View->FitImage(Bounds.Width, Bounds.Height - TGame::CaptionAllowance);
     G->Resize(View->Canvas(), Bounds.Width, Bounds.Height);
-    StartAndCount();
+    Deals->Start();
 }
 
 void TPatForm::TakeSetup(const TFormSetup& Setup) {

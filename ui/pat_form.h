@@ -22,6 +22,7 @@ class TAboutBox;
 class TAllScrDlg;
 class TCardBackDlg;
 class TChooseDlg;
+class TDealCommands;
 class TDialogRunner;
 class TGame;
 class TLoseDlg;
@@ -140,7 +141,6 @@ private:
     void CheckCurrentGame();
     void CountPlayed();
     void UncountUnplayed();
-    void StartAndCount();
     bool Busy() const;
     int RunDialog(QDialog& Dialog);
     void Message(const QString& Caption, const QString& Text, QMessageBox::Icon Icon,
@@ -155,6 +155,7 @@ private:
     std::unique_ptr<TRand> Rand;
     std::unique_ptr<All_Stats> Stats;
     std::unique_ptr<TGame> G;
+    std::unique_ptr<TDealCommands> Deals;
     TTableView* View = nullptr;
     QTimer Timer;
     QRect AdBounds{0, 0, BannerWidth, BannerHeightPx};

@@ -1,8 +1,7 @@
 // The main window's menu and its commands.
 #include "ui/pat_form.h"
 
-#include "cards/deck.h"
-#include "cards/rand.h"
+#include "engine/deal_commands.h"
 #include "engine/game.h"
 #include "store/all_scr_dlg.h"
 #include "store/one_scr_dlg.h"
@@ -122,50 +121,28 @@ void TPatForm::CheckCurrentGame() {
     }
 }
 
-void TPatForm::StartAndCount() {
-    G->StartDeal();
-    G->RefreshTable();
-    CountPlayed();
-}
-
 void TPatForm::NewMItmClick() {
-    if (Busy()) return;
-    DealRand->SaveSeed();
-    G->UpdateCaption();
-    G->Deck->Shuffle(*DealRand);
-    UncountUnplayed();
-    StartAndCount();
-    G->EndCheck(View->Canvas()); // a deal can be over at once
+    Deals->New();
 }
 
 void TPatForm::RestartMItmClick() {
-    if (Busy()) return;
-    UncountUnplayed();
-    DealRand->RestoreSeed();
-    G->UpdateCaption();
-    G->Deck->Shuffle(*DealRand);
-    StartAndCount();
+    Deals->Restart();
 }
 
 void TPatForm::ChooseDealMItmClick() {
     if (Busy()) return;
     if (RunDialog(*ChooseDlg) != QDialog::Accepted) return;
-    DealRand->SetSeed(uint32_t(ChooseDlg->ChosenDeal));
-    NewMItmClick();
+    Deals->Choose(uint32_t(ChooseDlg->ChosenDeal));
 }
 
 void TPatForm::QuitMItmClick() {
     close();
 }
 
-// The same deal number is played in the new game; the game in play restarts its deal.
+// The check marks are set again even while the command waits: triggering an item may have
+// toggled its mark.
 void TPatForm::SelectMItmClick(int GameNo) {
-    if (!Busy()) {
-        UncountUnplayed();
-        DealRand->RestoreSeed();
-        G->SelectGame(GameNo);
-        StartAndCount();
-    }
+    Deals->Select(GameNo);
     CheckCurrentGame();
 }
 

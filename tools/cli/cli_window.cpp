@@ -1,15 +1,18 @@
 #include "tools/cli/cli_window.h"
 
+#include "engine/deal_commands.h"
 #include "ui/deal_number.h"
 
 TCliWindow::TCliWindow() {
     DealRand = &Rand;
     G = std::make_unique<TGame>(1, Host, StartWidth, StartHeight);
     Game = G.get();
+    Deals = std::make_unique<TDealCommands>(*G, Rand);
 }
 
 TCliWindow::~TCliWindow() {
     G->Reset();
+    Deals.reset();
     G.reset();
     Game = nullptr;
     DealRand = nullptr;
@@ -17,8 +20,7 @@ TCliWindow::~TCliWindow() {
 
 void TCliWindow::OpenDeal(int GameNo, uint32_t DealNo) {
     G->SelectGame(GameNo);
-    Rand.SetSeed(DealNo);
-    NewGame();
+    Deals->Choose(DealNo);
 }
 
 // Every mouse press but a move or a release is ignored while cards are in hand.
@@ -58,39 +60,20 @@ void TCliWindow::OtherRelease() {
 }
 
 void TCliWindow::NewGame() {
-    if (Busy()) return;
-    Rand.SaveSeed();
-    Redeal();
-    G->EndCheck(Canvas());
+    Deals->New();
 }
 
 void TCliWindow::RestartGame() {
-    if (Busy()) return;
-    Rand.RestoreSeed();
-    Redeal();
-}
-
-// The deal of the generator's saved seed, shown in the caption.
-void TCliWindow::Redeal() {
-    G->UpdateCaption();
-    G->Deck->Shuffle(Rand);
-    G->StartDeal();
-    G->RefreshTable();
+    Deals->Restart();
 }
 
 void TCliWindow::ChooseDeal(const QString& Text) {
-    if (Busy()) return;
     QString Typed = Text;
-    Rand.SetSeed(uint32_t(ChosenDealNumber(Typed)));
-    NewGame();
+    Deals->Choose(uint32_t(ChosenDealNumber(Typed)));
 }
 
 void TCliWindow::SelectGame(int GameNo) {
-    if (Busy()) return;
-    Rand.RestoreSeed(); // the same deal number, now in the new game
-    G->SelectGame(GameNo);
-    G->StartDeal();
-    G->RefreshTable();
+    Deals->Select(GameNo);
 }
 
 void TCliWindow::Undo() {
@@ -128,4 +111,6 @@ void TCliWindow::RunTimerDown() {
     while (Host.TimerOn && G->IsAnimating()) G->TimerStep(Canvas());
 }
 
-int ChosenDealNumber(QString& Text) { return DealNumberFromText(Text); }
+int ChosenDealNumber(QString& Text) {
+    return DealNumberFromText(Text);
+}

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <memory>
 
+class TDealCommands;
+
 // What the main window does with mouse, menu and timer events, without a screen: the same
 // calls on the game in the same order. While it lives, the globals Game and DealRand point
 // at its game and generator.
@@ -58,11 +60,10 @@ public:
     bool Busy() const { return G->IsAnimating(); }
 
 private:
-    void Redeal();
-
     TCliHost Host{StartWidth, StartHeight};
     TRand Rand{0};
     std::unique_ptr<TGame> G;
+    std::unique_ptr<TDealCommands> Deals;
 };
 
 // The deal number the deal chooser makes of typed text: its digits, at most ten of them,

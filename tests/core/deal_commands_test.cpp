@@ -1,0 +1,114 @@
+// The deal commands: which deal each one puts on the table, what the caption shows, and
+// when the two bookkeeping hooks run.
+#include "engine/deal_commands.h"
+
+#include "cards/rand.h"
+#include "tests/core/area_fixture.h"
+
+#include <QStringList>
+
+namespace {
+
+constexpr int Klondike = 25, Golf = 19;
+
+class DealCommands : public testing::Test {
+protected:
+    void SetUp() override {
+        D.BeforeLeave = [this] {
+            Log << "leave " + G.GameName + (G.IsPlayed() ? " played" : " untouched");
+        };
+        D.AfterDeal = [this] { Log << "deal " + T.Host.Caption; };
+        ASSERT_TRUE(G.SelectGame(Klondike));
+        D.Choose(1234);
+        Log.clear();
+    }
+
+    // A left click on the stock: it deals, and the position changes.
+    void ClickStock() {
+        const TStack& Stock = *G.GetStack(G.StockIdx);
+        const QPoint P(Stock.X + G.CardWidth / 2, Stock.Y + G.CardHeight / 2);
+        G.PressCard(T.Host.Screen, P);
+        G.Drop(T.Host.Screen, P);
+        G.SetPlayed(true);
+    }
+
+    TTestGame T;
+    TGame& G = *T.G;
+    TDealCommands D{G, *T.Rand};
+    QStringList Log;
+};
+
+int AlwaysWon() {
+    return 1;
+}
+
+TEST_F(DealCommands, NewLeavesTheDealPlayedThenCountsTheNextOne) {
+    EXPECT_EQ(T.Host.Caption, "Klondike - deal: 1234");
+    G.SetPlayed(true);
+    D.New();
+    const uint32_t Next = DealRand->SavedSeed;
+    EXPECT_NE(Next, 1234u);
+    // The hook before leaving still sees the deal being left.
+    EXPECT_EQ(Log, QStringList({"leave Klondike played",
+                                "deal Klondike - deal: " + QString::number(Next)}));
+    EXPECT_FALSE(G.IsPlayed());
+}
+
+TEST_F(DealCommands, NewChecksForAnEndAtOnceRestartDoesNot) {
+    G.EndTest = AlwaysWon;
+    D.New();
+    EXPECT_EQ(T.Host.Wins, 1);
+    EXPECT_TRUE(G.IsGameOver());
+    D.Restart();
+    EXPECT_EQ(T.Host.Wins, 1);
+    EXPECT_FALSE(G.IsGameOver());
+}
+
+TEST_F(DealCommands, RestartDealsTheSameCardsUnderTheSameNumber) {
+    const TPosition Dealt = PositionOf(G);
+    ClickStock();
+    ASSERT_NE(PositionOf(G), Dealt);
+    D.Restart();
+    EXPECT_EQ(PositionOf(G), Dealt);
+    EXPECT_EQ(DealRand->SavedSeed, 1234u);
+    EXPECT_EQ(Log, QStringList({"leave Klondike played", "deal Klondike - deal: 1234"}));
+    D.Restart();
+    EXPECT_EQ(PositionOf(G), Dealt);
+}
+
+TEST_F(DealCommands, SelectPlaysTheSameNumberInTheNewGame) {
+    G.SetPlayed(true);
+    D.Select(Golf);
+    EXPECT_EQ(G.GetGameIndex(), Golf);
+    EXPECT_EQ(DealRand->SavedSeed, 1234u);
+    // The deal left is reported for its own game, before the new table is built.
+    EXPECT_EQ(Log, QStringList({"leave Klondike played", "deal Golf - deal: 1234"}));
+    const TPosition InGolf = PositionOf(G);
+    D.Choose(1234);
+    EXPECT_EQ(PositionOf(G), InGolf);
+}
+
+TEST_F(DealCommands, SelectingTheGameInPlayRestartsItsDeal) {
+    const TPosition Dealt = PositionOf(G);
+    ClickStock();
+    D.Select(Klondike);
+    EXPECT_EQ(PositionOf(G), Dealt);
+    EXPECT_EQ(Log, QStringList({"leave Klondike played", "deal Klondike - deal: 1234"}));
+}
+
+TEST_F(DealCommands, NothingHappensWhileCardsFly) {
+    ClickStock();
+    const TPosition Before = PositionOf(G);
+    G.SetAnimating(true);
+    D.New();
+    D.Restart();
+    D.Choose(77);
+    D.Select(Golf);
+    EXPECT_EQ(G.GetGameIndex(), Klondike);
+    EXPECT_EQ(PositionOf(G), Before);
+    EXPECT_EQ(DealRand->SavedSeed, 1234u);
+    EXPECT_EQ(T.Host.Caption, "Klondike - deal: 1234");
+    EXPECT_TRUE(Log.isEmpty());
+}
+
+} // namespace
