@@ -8,12 +8,16 @@
 TGame::TGame(int DeckCount, TGameHost& Host, int Width, int Height)
     : TableWidth(Width), TableHeight(Height), DeckCount(DeckCount), Host(&Host),
       TableCanvasObject(&TableBitmap) {
+    TableCanvasObject.Font = LabelFont();
+    TableCanvasObject.FontColour = Black;
     ResizeImage(TableBitmap, TableWidth, TableHeight - CaptionAllowance);
     Reset();
     Deck = std::make_unique<TDeck>(DeckCount, *DealRand);
 }
 
-TGame::~TGame() { delete InHand; }
+TGame::~TGame() {
+    delete InHand;
+}
 
 int TGame::AddStack(TStack* Stack) {
     Stack->Index = StackCount;
@@ -30,7 +34,9 @@ TStack* TGame::GetStack(int I) const {
     return I >= 0 && I < StackCount ? Stacks[size_t(I)].get() : nullptr;
 }
 
-bool TGame::RangeIdle(int Lo, int Hi) const { return !RangeBusy(Lo, Hi); }
+bool TGame::RangeIdle(int Lo, int Hi) const {
+    return !RangeBusy(Lo, Hi);
+}
 
 bool TGame::RangeBusy(int Lo, int Hi) const {
     for (int I = Lo; I <= Hi; ++I)
@@ -79,8 +85,7 @@ void TGame::ComputeOverlaps() {
 
 void TGame::AddOverlaps(TStack& S) {
     for (auto& T : Stacks) {
-        if (T.get() == &S || T->Layer == S.Layer || !S.Overlaps(*T))
-            continue;
+        if (T.get() == &S || T->Layer == S.Layer || !S.Overlaps(*T)) continue;
         if (S.Layer < T->Layer) {
             if (!S.Above.Contains(T->Index)) {
                 S.Above.Push(T->Index);
@@ -120,16 +125,26 @@ void TGame::RedrawDirty(TCanvas& Canvas) {
         if (S->Dirty) S->Draw(Canvas, false);
 }
 
-void TGame::RedrawStack(TStack& Stack) { Stack.Draw(TableCanvasObject, true); }
+void TGame::RedrawStack(TStack& Stack) {
+    Stack.Draw(TableCanvasObject, true);
+}
 
 void TGame::ClearTable(TCanvas& Canvas) {
     Canvas.FillRect(TRect{-1, -1, TableWidth + 1, TableHeight + 1}, TableGreen);
 }
 
-TMve* TGame::CallClickRule(TCard* Card) { return ClickRule ? ClickRule(Card) : nullptr; }
-TMve* TGame::CallDropRule(TMve* Move) { return DropRule ? DropRule(Move) : nullptr; }
-TMve* TGame::CallAutoRule(TCanvas& Canvas) { return AutoRule ? AutoRule(Canvas) : nullptr; }
-int TGame::CallEndTest() { return EndTest ? EndTest() : 0; }
+TMve* TGame::CallClickRule(TCard* Card) {
+    return ClickRule ? ClickRule(Card) : nullptr;
+}
+TMve* TGame::CallDropRule(TMve* Move) {
+    return DropRule ? DropRule(Move) : nullptr;
+}
+TMve* TGame::CallAutoRule(TCanvas& Canvas) {
+    return AutoRule ? AutoRule(Canvas) : nullptr;
+}
+int TGame::CallEndTest() {
+    return EndTest ? EndTest() : 0;
+}
 void TGame::CallEndAction(TCanvas& Canvas, int Result) {
     if (EndAction) EndAction(Canvas, Result);
 }

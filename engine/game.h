@@ -138,6 +138,8 @@ public:
     void DrawScore(TCanvas& Canvas);
     void Paint(TCanvas& Canvas);
     static QFont ScoreFont();
+    // What the table canvas writes with unless told otherwise: the count labels.
+    static QFont LabelFont();
     void RepaintWindow() { Paint(WindowCanvas()); }
     void RedrawStack(TStack& Stack); // Draw(table canvas, OnlyIfChanged = true)
 

@@ -5,6 +5,8 @@
 
 #include "stacks/stack.h"
 
+#include <utility>
+
 void TGame::FullRedraw() {
     ClearTable(TableCanvasObject);
     for (TStack* S : DrawOrder) {
@@ -24,15 +26,24 @@ void TGame::RefreshTable() {
 
 void TGame::DrawScore(TCanvas& Canvas) {
     Canvas.FillRect(ScoreRect, TableGreen);
-    // The font stays with the canvas: count labels drawn later use it too.
-    Canvas.Font = ScoreFont();
+    // The canvas keeps its own font: the count labels drawn after this use it.
+    const QFont Kept = std::exchange(Canvas.Font, ScoreFont());
     Canvas.TextOut(ScoreX + 12, ScoreY + 4, "Score: " + QString::number(Score));
+    Canvas.Font = Kept;
 }
 
 QFont TGame::ScoreFont() {
     QFont F(QStringLiteral("DejaVu Sans"));
     F.setBold(true);
     F.setPixelSize(19); // 14 points on a 96 dpi screen
+    return F;
+}
+
+// The table's font, as the window's own: bold, 13 pixels.
+QFont TGame::LabelFont() {
+    QFont F(QStringLiteral("DejaVu Sans"));
+    F.setBold(true);
+    F.setPixelSize(13);
     return F;
 }
 

@@ -214,4 +214,23 @@ TEST_F(CardDrawing, StretchedFaceDownCardShowsTheBack) {
     EXPECT_EQ(Picture.copy(91, 91, 75, 78), Back);
 }
 
+// The score is written in a font of its own, so a count label looks the same before and
+// after the first score is drawn.
+TEST(TableDrawing, CountLabelKeepsItsFontOnceTheScoreIsDrawn) {
+    TTestGame T;
+    TGame& G = *T.G;
+    ASSERT_TRUE(G.SelectGame(25)); // Klondike: the stock shows its count
+    G.StartDeal();
+    TStack& Stock = *G.GetStack(G.StockIdx);
+    ASSERT_TRUE(Stock.HasCountLabel());
+    ASSERT_GT(Stock.GetCount(), 0);
+    Stock.Draw(G.TableCanvas(), false);
+    const QRect Label = Stock.LabelRect.ToQRect();
+    const QImage Before = G.TableBitmap.copy(Label);
+    G.DrawScore(G.TableCanvas());
+    Stock.Invalidate();
+    Stock.Draw(G.TableCanvas(), false);
+    EXPECT_EQ(G.TableBitmap.copy(Label), Before);
+}
+
 } // namespace

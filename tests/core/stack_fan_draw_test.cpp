@@ -189,6 +189,13 @@ TEST(FanDraw, HiddenFanDrawsNothing) {
     EXPECT_TRUE(AllPixels(T.TableImage(), TRect{0, 0, 640, 439}, TableGreen));
 }
 
+// The count of a column anchored at (100, 100), as the table writes it.
+void WriteLabel(QImage& Image, const QString& Count) {
+    TCanvas C(&Image);
+    C.Font = TGame::LabelFont();
+    C.TextOut(100 + W / 2 - 11, 100 - 25, Count);
+}
+
 TEST(FanDraw, ColumnShowsItsCountAndClearsIt) {
     StackTable T;
     TStack* F = T.Add(NewFan('W', 100, 100));
@@ -198,12 +205,12 @@ TEST(FanDraw, ColumnShowsItsCountAndClearsIt) {
     F->Draw(T.Table(), true);
     QImage Expected(T.TableImage().size(), QImage::Format_RGB32);
     Expected.fill(TableGreen);
-    TCanvas(&Expected).TextOut(100 + W / 2 - 11, 100 - 25, "7");
+    WriteLabel(Expected, "7");
     EXPECT_EQ(T.TableImage().copy(F->LabelRect.ToQRect()), Expected.copy(F->LabelRect.ToQRect()));
     F->Pop();
     F->Draw(T.Table(), true);
     Expected.fill(TableGreen);
-    TCanvas(&Expected).TextOut(100 + W / 2 - 11, 100 - 25, "6");
+    WriteLabel(Expected, "6");
     EXPECT_EQ(T.TableImage().copy(F->LabelRect.ToQRect()), Expected.copy(F->LabelRect.ToQRect()));
     while (F->Count > 0) F->Pop();
     F->Draw(T.Table(), true);

@@ -137,6 +137,7 @@ TEST_F(PileTest, CountLabelShowsTheNumberAndClearsWhenEmpty) {
     QImage Expected(Table().size(), QImage::Format_RGB32);
     Expected.fill(TableGreen);
     TCanvas E(&Expected);
+    E.Font = TGame::LabelFont();
     E.TextOut(100 + 51 / 2 - 11, 50 - 25, "7");
     EXPECT_EQ(Table().copy(Label.ToQRect()), Expected.copy(Label.ToQRect()));
     for (int I = 0; I < 7; ++I) P->Pop();
