@@ -8,7 +8,7 @@ class TRand;
 
 // The Game menu's deal commands and the Select Game items: the calls they make on the game
 // and the deal generator, in the order that keeps a deal number reproducible. The window
-// and the headless driver both go through here. Every command is ignored while cards fly.
+// and the headless driver both go through here. All but Start are ignored while cards fly.
 //
 // Two hooks let the window keep its played bookkeeping: BeforeLeave runs while the deal
 // being left (and its game) is still the current one, AfterDeal once the new deal is on the
