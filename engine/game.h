@@ -155,7 +155,8 @@ public:
     // The end of a deal was reached (by the end check or by the last motion landing).
     void ReportEnd(TCanvas& Canvas, int Result);
 
-    // History.
+    // History. All four are ignored while cards fly; undo and redo also once the deal is
+    // over or while cards are in hand.
     bool Undo();
     void Redo();
     void SetBookmark();

@@ -65,8 +65,9 @@ void TGame::RedoStep(TMve& M) {
 }
 
 bool TGame::Undo() {
-    // Cards in hand are on no stack: walking the history now would take the wrong cards.
-    if (GameOver || InHand) return true;
+    // Cards in hand are on no stack, and flying cards are on neither list they will end
+    // on: walking the history now would take the wrong cards.
+    if (GameOver || InHand || Animating) return true;
     TMve* Chain = History.PopUndo();
     if (!Chain) {
         Host->ShowMessage(GameName, QStringLiteral("Nothing Left to Undo."));
@@ -81,7 +82,7 @@ bool TGame::Undo() {
 }
 
 void TGame::Redo() {
-    if (GameOver || InHand) return;
+    if (GameOver || InHand || Animating) return;
     TMve* Chain = History.PopRedo();
     if (!Chain) {
         Host->Beep();
@@ -93,6 +94,7 @@ void TGame::Redo() {
 }
 
 void TGame::SetBookmark() {
+    if (Animating) return;
     History.Push(new TMve(mkBookmark, nullptr));
 }
 

@@ -205,7 +205,7 @@ void TGame::DoubleClick(TCanvas& /*Canvas*/, QPoint Point) {
 void TGame::RightPress(TCanvas& Canvas, QPoint Point) {
     if (Host->IsShiftDown())
         Peek(Canvas, Point);
-    else if (!Animating)
+    else
         Undo();
 }
 

@@ -147,19 +147,19 @@ void TPatForm::SelectMItmClick(int GameNo) {
 }
 
 void TPatForm::UndoMItmClick() {
-    if (!Busy()) G->Undo();
+    G->Undo();
 }
 
 void TPatForm::RedoMItmClick() {
-    if (!Busy()) G->Redo();
+    G->Redo();
 }
 
 void TPatForm::SetBookmarkMItmClick() {
-    if (!Busy()) G->SetBookmark();
+    G->SetBookmark();
 }
 
 void TPatForm::RestoreBookmarkMItmClick() {
-    if (!Busy()) G->RestoreBookmark();
+    G->RestoreBookmark();
 }
 
 void TPatForm::ThisStatsMItmClick() {

@@ -77,19 +77,19 @@ void TCliWindow::SelectGame(int GameNo) {
 }
 
 void TCliWindow::Undo() {
-    if (!Busy()) G->Undo();
+    G->Undo();
 }
 
 void TCliWindow::Redo() {
-    if (!Busy()) G->Redo();
+    G->Redo();
 }
 
 void TCliWindow::SetBookmark() {
-    if (!Busy()) G->SetBookmark();
+    G->SetBookmark();
 }
 
 void TCliWindow::RestoreBookmark() {
-    if (!Busy()) G->RestoreBookmark();
+    G->RestoreBookmark();
 }
 
 void TCliWindow::SetAutoMove(bool On) {

@@ -57,7 +57,6 @@ public:
     void TimerTick();
     // Timer events until no card is in flight.
     void RunTimerDown();
-    bool Busy() const { return G->IsAnimating(); }
 
 private:
     TCliHost Host{StartWidth, StartHeight};
