@@ -1,12 +1,13 @@
 #include "engine/game.h"
 
+#include "cards/card.h"
 #include "cards/rand.h"
 #include "stacks/stack.h"
 
 #include <algorithm>
 
-TGame::TGame(int DeckCount, TGameHost& Host, int Width, int Height)
-    : TableWidth(Width), TableHeight(Height), DeckCount(DeckCount), Host(&Host),
+TGame::TGame(const TGameRows& Rows, TGameHost& Host, int Width, int Height)
+    : TableWidth(Width), TableHeight(Height), Rows(&Rows), Host(&Host),
       TableCanvasObject(&TableBitmap) {
     TableCanvasObject.Font = LabelFont();
     TableCanvasObject.FontColour = Black;
@@ -133,8 +134,11 @@ void TGame::ClearTable(TCanvas& Canvas) {
     Canvas.FillRect(TRect{-1, -1, TableWidth + 1, TableHeight + 1}, TableGreen);
 }
 
+// A card lying face down outside the stock is turned over by a press, never sent anywhere
+// by a click, whatever the game's click rule would make of it.
 TMve* TGame::CallClickRule(TCard* Card) {
-    return ClickRule ? ClickRule(Card) : nullptr;
+    if (!ClickRule || (Card->FaceDown && Card->StackIndex != StockIdx)) return nullptr;
+    return ClickRule(Card);
 }
 TMve* TGame::CallDropRule(TMve* Move) {
     return DropRule ? DropRule(Move) : nullptr;

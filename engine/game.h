@@ -56,6 +56,7 @@ public:
     TAutoRule AutoRule = nullptr;
     TEndTest EndTest = nullptr;
     TEndAction EndAction = nullptr;
+    TScoreProc ScoreProc = nullptr;
     QString GameName;
     QString HelpKeyword;
     int Score = 0;
@@ -71,13 +72,15 @@ public:
     bool AskName = true;
     int PlayerIndex = 0;
 
-    // Width x Height is the window's outer size, as TableWidth x TableHeight.
-    TGame(int DeckCount, TGameHost& Host, int Width, int Height);
+    // Rows are the games it can play, by game number; Width x Height is the window's outer
+    // size, as TableWidth x TableHeight.
+    TGame(const TGameRows& Rows, TGameHost& Host, int Width, int Height);
     ~TGame();
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
 
     TGameHost& GetHost() const { return *Host; }
+    const TGameRows& GetRows() const { return *Rows; }
     TCanvas& TableCanvas() { return TableCanvasObject; }
     TCanvas& WindowCanvas() const { return Host->WindowCanvas(); }
 
@@ -156,11 +159,18 @@ public:
     void ReportEnd(TCanvas& Canvas, int Result);
 
     // History. All four are ignored while cards fly; undo and redo also once the deal is
-    // over or while cards are in hand.
+    // over or while cards are in hand. After either, a game with a score procedure shows
+    // the score of the position it restored.
     bool Undo();
     void Redo();
     void SetBookmark();
     void RestoreBookmark();
+
+    // The player's actions with the left button, for the window, the driver, the tests and
+    // every other way of playing: a release (drop, the deal counts as played, automatic
+    // moves, end check) and a double click (ignored while cards are in hand).
+    void Release(TCanvas& Canvas, QPoint Point);
+    void DoublePress(TCanvas& Canvas, QPoint Point);
 
     // Play input.
     void PressCard(TCanvas& Canvas, QPoint Point);
@@ -183,9 +193,11 @@ private:
     void UndoStep(TMve& M, bool& Bookmark);
     void RedoStep(TMve& M);
     void UpdateScoreRect();
+    void RecomputeScore();
     void PrepareRenderer();
     void ResizeBitmaps(int TableAreaHeight);
 
+    const TGameRows* Rows;
     TGameHost* Host;
     TCanvas TableCanvasObject;
 };

@@ -76,6 +76,7 @@ bool TGame::Undo() {
     }
     bool Bookmark = false;
     for (TMve* M = Chain; M; M = M->Next) UndoStep(*M, Bookmark);
+    RecomputeScore();
     RedrawDirty(TableCanvasObject);
     RepaintWindow();
     return Bookmark;
@@ -89,8 +90,15 @@ void TGame::Redo() {
         return;
     }
     for (TMve* M = TMve::LinkPrev(Chain); M; M = M->Prev) RedoStep(*M);
+    RecomputeScore();
     RedrawDirty(TableCanvasObject);
     RepaintWindow();
+}
+
+void TGame::RecomputeScore() {
+    if (!ScoreProc) return;
+    Score = ScoreProc();
+    DrawScore(TableCanvasObject);
 }
 
 void TGame::SetBookmark() {

@@ -16,6 +16,8 @@ using TDropRule = TMve* (*)(TMve* Move);
 using TAutoRule = TMve* (*)(TCanvas& Canvas);
 using TEndTest = int (*)();
 using TEndAction = void (*)(TCanvas& Canvas, int Result);
+// Recomputes the score from the position, for games whose score is not a count of steps.
+using TScoreProc = int (*)();
 
 // Stacks First..Last receive Start, Start + Step, ... (16-bit arithmetic).
 struct Coord_Run {
@@ -35,7 +37,8 @@ struct Value_Run {
 inline constexpr int NoStack = 250;
 inline constexpr int GameCount = 47;
 
-// One game: everything about it but its rule code, which it names in six slots.
+// One game: everything about it but its rule code, which it names in six slots, and a
+// seventh for the games that compute their score from the position (undo and redo call it).
 struct Game_Info {
     const char* Name;
     const char* HelpKey;
@@ -63,9 +66,11 @@ struct Game_Info {
     TAutoRule AutoRule;
     TEndTest EndTest;
     TEndAction EndAction;
+    TScoreProc ScoreProc = nullptr;
 };
 
-extern const std::array<Game_Info, GameCount> GameTable;
+using TGameRows = std::array<Game_Info, GameCount>;
+extern const TGameRows GameTable;
 
 struct TCardSize {
     int Width = 0;

@@ -16,6 +16,21 @@ bool ChainHolds(const TMve* Chain, const TMve* Step) {
 
 } // namespace
 
+void TGame::Release(TCanvas& Canvas, QPoint Point) {
+    Drop(Canvas, Point);
+    SetPlayed(true);
+    AutoStep(Canvas);
+    EndCheck(Canvas);
+}
+
+void TGame::DoublePress(TCanvas& Canvas, QPoint Point) {
+    if (InHand) return;
+    SetPlayed(true);
+    DoubleClick(Canvas, Point);
+    AutoStep(Canvas);
+    EndCheck(Canvas);
+}
+
 TCard* TGame::CardAt(int X, int Y) const {
     TCard* Best = nullptr;
     int BestLayer = 0;

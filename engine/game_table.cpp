@@ -38,7 +38,7 @@ constexpr std::array<Coord_Run, 6> Layers(std::initializer_list<Coord_Run> L) {
 } // namespace
 
 // clang-format off
-constinit const std::array<Game_Info, GameCount> GameTable = {{
+constinit const TGameRows GameTable = {{
     // 0
     {"Accordion", "accordion", 12, 4, 0, 1, 8, "P K PPPPP P",
      XY({{40, 0, 0, 0}, {60, 90, 1, 6}, {350, 0, 7, 7}}),

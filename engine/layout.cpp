@@ -74,6 +74,7 @@ void CopyProcedures(TGame& G, const Game_Info& D) {
     G.AutoRule = D.AutoRule;
     G.EndTest = D.EndTest;
     G.EndAction = D.EndAction;
+    G.ScoreProc = D.ScoreProc;
 }
 
 // Positions below the banner are scaled over the height the banner leaves free.
@@ -106,7 +107,7 @@ TStackValues ScaledValues(const Game_Info& D, int Width, int Free, int Banner) {
 
 bool BuildLayout(TGame& G, int GameNo, int Width, bool Relayout, int Height) {
     if (GameNo < 0 || GameNo >= GameCount) return false;
-    const Game_Info& D = GameTable[size_t(GameNo)];
+    const Game_Info& D = G.GetRows()[size_t(GameNo)];
     const int Banner = G.GetHost().BannerHeight();
     const int Free = Height - Banner;
     if (!Relayout) CopyDescriptor(G, D, GameNo);

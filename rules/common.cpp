@@ -73,7 +73,6 @@ TMve* StdClick(TCard* Card) {
     if (Card == NullCard) return OnStock && HasStockAndWaste() ? Redeal() : nullptr;
     if (Card != S->Top()) return nullptr;
     if (OnStock && HasStockAndWaste()) return DealToWaste();
-    if (Card->FaceDown) return nullptr; // a hidden card is turned over, never sent anywhere
     if (HasStack(Game->FoundLo))
         if (TMve* Home = PlaceOnBest(Card, Game->FoundLo, Game->FoundHi)) return ScoreStep(Home);
     return HasStack(Game->TableauLo) ? PlaceOnBest(Card, Game->TableauLo, Game->TableauHi)

@@ -72,7 +72,7 @@ void TPatForm::FormCreate(const TFormSetup& Setup) {
     Stats->SetLegacyFolder(Setup.LegacyFolder);
     AllStats = Stats.get();
     const TWindowPos Bounds = StartBounds();
-    G = std::make_unique<TGame>(1, *this, Bounds.Width, Bounds.Height);
+    G = std::make_unique<TGame>(GameTable, *this, Bounds.Width, Bounds.Height);
     Game = G.get();
     Deals = std::make_unique<TDealCommands>(*G, *Rand);
     Deals->BeforeLeave = [this] { UncountUnplayed(); };
@@ -192,14 +192,10 @@ void TPatForm::FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift
     TCanvas& C = View->Canvas();
     switch (Button) {
     case Qt::LeftButton:
-        if (!Double) {
+        if (Double)
+            G->DoublePress(C, P);
+        else
             G->PressCard(C, P);
-            return;
-        }
-        G->SetPlayed(true);
-        G->DoubleClick(C, P);
-        G->AutoStep(C);
-        G->EndCheck(C);
         return;
     case Qt::RightButton: G->RightPress(C, P); return;
     case Qt::MiddleButton:
@@ -216,14 +212,10 @@ void TPatForm::FormMouseMove(QPoint P) {
 void TPatForm::FormMouseUp(Qt::MouseButton Button, QPoint P) {
     if (Destroyed) return;
     TCanvas& C = View->Canvas();
-    if (Button == Qt::LeftButton) {
-        G->Drop(C, P);
-        G->SetPlayed(true);
-        G->AutoStep(C);
-        G->EndCheck(C);
-    } else if (Button == Qt::RightButton || Button == Qt::MiddleButton) {
+    if (Button == Qt::LeftButton)
+        G->Release(C, P);
+    else if (Button == Qt::RightButton || Button == Qt::MiddleButton)
         G->RepaintWindow(); // takes a peeked card away
-    }
 }
 
 void TPatForm::TimerTimer() {

@@ -124,6 +124,38 @@ TEST_F(GameHistory, ScoreBoxFollowsUndo) {
     EXPECT_EQ(G.TableBitmap.copy(G.ScoreRect.ToQRect()), Nine);
 }
 
+// A game whose score comes from its position has the score recomputed after undo and redo,
+// from the position restored; the score steps of its chains count for nothing then.
+int FoundationCardsTimesTen() {
+    int N = 0;
+    for (int I = Game->FoundLo; I <= Game->FoundHi; ++I) N += Game->GetStack(I)->GetCount();
+    return 10 * N;
+}
+
+TEST(ScoreProcedure, UndoAndRedoShowTheScoreOfThePositionTheyRestore) {
+    constexpr int Klondike = 25;
+    TGameRows Rows = GameTable;
+    Rows[Klondike].ScoreProc = FoundationCardsTimesTen;
+    TTestGame T(640, 480, 1, Rows);
+    TGame& G = *T.G;
+    ASSERT_TRUE(G.SelectGame(Klondike));
+    G.StartDeal();
+    TStack& Column = *G.GetStack(2);
+    TStack& Foundation = *G.GetStack(9);
+    Record(G, [&](TMve*& Head) {
+        Head = Transfer(Column, Foundation, 1, Head);
+        ++G.Score;
+        Head = new TMve(mkScoreUp, Head);
+    });
+    ASSERT_EQ(G.Score, 1);
+    G.Undo();
+    EXPECT_EQ(G.Score, 0);
+    G.Redo();
+    EXPECT_EQ(G.Score, 10);
+    G.Undo();
+    EXPECT_EQ(G.Score, 0);
+}
+
 TEST_F(GameHistory, NothingToUndoSaysSoAndBeeps) {
     const TPosition Before = PositionOf(G);
     EXPECT_TRUE(G.Undo());

@@ -104,19 +104,13 @@ protected:
         S(Target).IndexPos(S(Target).GetCount(), X, Y);
         const QPoint To{X + 2, Y + 2};
         G.DragTo(G.WindowCanvas(), To);
-        G.Drop(G.WindowCanvas(), To);
-        AfterRelease();
+        G.Release(G.WindowCanvas(), To);
     }
     void Click(int I, int Pos) {
         G.PressCard(G.WindowCanvas(), CardPoint(I, Pos));
-        G.Drop(G.WindowCanvas(), CardPoint(I, Pos));
-        AfterRelease();
+        G.Release(G.WindowCanvas(), CardPoint(I, Pos));
     }
-    void AfterRelease() {
-        G.SetPlayed(true);
-        G.AutoStep(G.WindowCanvas());
-        G.EndCheck(G.WindowCanvas());
-    }
+    void DoubleClick(int I, int Pos) { G.DoublePress(G.WindowCanvas(), CardPoint(I, Pos)); }
     // Runs the timer until every card in flight has landed.
     void Land() {
         for (int N = 0; N < 10000 && G.GetMotions().Count > 0; ++N) G.TimerStep(G.WindowCanvas());

@@ -49,14 +49,11 @@ TEST_P(MonkeyTest, RandomPlayKeepsEveryCardAndUndoesToTheDeal) {
                 int X = 0, Y = 0; // the empty stock: a redeal where the game has one
                 S(I).IndexPos(0, X, Y);
                 G.PressCard(G.WindowCanvas(), {X + 3, Y + 3});
-                G.Drop(G.WindowCanvas(), {X + 3, Y + 3});
-                AfterRelease();
+                G.Release(G.WindowCanvas(), {X + 3, Y + 3});
             } else if (Kind == 0) {
                 Click(I, Count - 1);
             } else if (Kind == 1) {
-                G.SetPlayed(true);
-                G.DoubleClick(G.WindowCanvas(), CardPoint(I, Count - 1));
-                AfterRelease();
+                DoubleClick(I, Count - 1);
             } else {
                 Drag(I, Pos, int(Rng() % uint32_t(G.StackCount)));
             }

@@ -70,6 +70,23 @@ TEST_F(ClickTest, GolfSendsATableauCardOntoTheWaste) {
     EXPECT_EQ(StdClick(Card("8S")), nullptr); // the waste is a foundation
 }
 
+// In front of every click rule: a card lying face down off the stock is never clicked away,
+// while the stock's own cards are dealt whatever their faces.
+TEST_F(ClickTest, AFaceDownCardOffTheStockIsNeverClickedAway) {
+    Deal(Klondike, 11);
+    ClearTable();
+    Put(2, {"#AH"});
+    Put(0, {"#5C", "#6C"});
+    EXPECT_EQ(G.CallClickRule(S(2).Top()), nullptr);
+    DoubleClick(2, 0);
+    EXPECT_EQ(Show(2), "#AH");
+    EXPECT_EQ(G.History.Count, 0);
+    TMve* Dealt = G.CallClickRule(S(0).Top());
+    ASSERT_NE(Dealt, nullptr);
+    G.History.Push(Dealt);
+    EXPECT_EQ(Show(1), "#6C #5C");
+}
+
 class DropTest : public TRulesTest {
 protected:
     // A group of the top Count cards of stack I, lifted as a drag lifts it.

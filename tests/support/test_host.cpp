@@ -6,10 +6,10 @@ void TTestHost::ResizeScreen(int Width, int Height) {
     ResizeImage(ScreenImage, Width, Height - TGame::CaptionAllowance);
 }
 
-TTestGame::TTestGame(int Width, int Height, uint32_t Seed)
+TTestGame::TTestGame(int Width, int Height, uint32_t Seed, const TGameRows& Rows)
     : Host(Width, Height), Rand(std::make_unique<TRand>(Seed)) {
     DealRand = Rand.get();
-    G = std::make_unique<TGame>(1, Host, Width, Height);
+    G = std::make_unique<TGame>(Rows, Host, Width, Height);
     Game = G.get();
 }
 

@@ -42,9 +42,11 @@ public:
 };
 
 // A game on a test host, with the globals Game and DealRand pointing at it while it lives.
+// It plays the program's own table of games unless given other rows.
 class TTestGame {
 public:
-    explicit TTestGame(int Width = 640, int Height = 480, uint32_t Seed = 1);
+    explicit TTestGame(int Width = 640, int Height = 480, uint32_t Seed = 1,
+                       const TGameRows& Rows = GameTable);
     ~TTestGame();
 
     TTestHost Host;

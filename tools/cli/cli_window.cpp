@@ -5,7 +5,7 @@
 
 TCliWindow::TCliWindow() {
     DealRand = &Rand;
-    G = std::make_unique<TGame>(1, Host, StartWidth, StartHeight);
+    G = std::make_unique<TGame>(GameTable, Host, StartWidth, StartHeight);
     Game = G.get();
     Deals = std::make_unique<TDealCommands>(*G, Rand);
 }
@@ -29,18 +29,11 @@ void TCliWindow::LeftPress(QPoint P) {
 }
 
 void TCliWindow::LeftDoubleClick(QPoint P) {
-    if (G->InHand) return;
-    G->SetPlayed(true);
-    G->DoubleClick(Canvas(), P);
-    G->AutoStep(Canvas());
-    G->EndCheck(Canvas());
+    G->DoublePress(Canvas(), P);
 }
 
 void TCliWindow::LeftRelease(QPoint P) {
-    G->Drop(Canvas(), P);
-    G->SetPlayed(true);
-    G->AutoStep(Canvas());
-    G->EndCheck(Canvas());
+    G->Release(Canvas(), P);
 }
 
 void TCliWindow::RightPress(QPoint P) {
