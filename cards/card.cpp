@@ -6,18 +6,20 @@
 #include "ui/card_rend.h"
 
 namespace {
-TCard NullCardObject(16, 16);
-TCard BlankCardObject(17, 17);
+thread_local constinit TCard NullCardObject(16, 16);
+thread_local constinit TCard BlankCardObject(17, 17);
 
 constexpr int BlankSuit = 17;
 // The size class this many steps larger gives the enlarged card of a peek.
 constexpr int StretchSteps = 6;
 } // namespace
 
-TCard* const NullCard = &NullCardObject;
-TCard* const BlankCard = &BlankCardObject;
-
-TCard::TCard(int Rank, int Suit) : Rank(Rank), Suit(Suit) { Reset(); }
+TCard* NullCard() {
+    return &NullCardObject;
+}
+TCard* BlankCard() {
+    return &BlankCardObject;
+}
 
 void TCard::Reset() {
     FaceDown = false;
@@ -40,7 +42,7 @@ void TCard::Draw(TCanvas& Canvas, int X, int Y, bool Stretch) const {
     // Past the end of the size table there is no larger card: draw it at its own size.
     const int BigIndex = Game->GetSizeIndex() + StretchSteps;
     const TCardSize Big =
-        BigIndex >= 0 && BigIndex < CardSizeCount ? CardSizes[size_t(BigIndex)] : TCardSize{};
+        BigIndex >= 0 && BigIndex < CardSizeCount ? Game->CardSizes[size_t(BigIndex)] : TCardSize{};
     if (Big.Width != 0 && Big.Height != 0) {
         X -= (Big.Width - W) / 2;
         Y -= (Big.Height - H) / 2;

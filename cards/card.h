@@ -16,7 +16,7 @@ public:
     int AltStackIndex = NoStack;
     int AltStackPos = 0;
 
-    TCard(int Rank, int Suit);
+    constexpr TCard(int Rank, int Suit) : Rank(Rank), Suit(Suit) {}
 
     void Reset();
     // Draws the card with its top-left corner at (X, Y). Stretch shows it enlarged, centred
@@ -33,9 +33,10 @@ public:
     bool IsBlack() const { return Suit == 0 || Suit == 3; }
 };
 
-// Shared special cards, alive for the whole run and never part of a deck.
-extern TCard* const NullCard;
-extern TCard* const BlankCard;
+// The shared special cards of the game this thread plays, never part of a deck. Each
+// thread has its own pair, since stack queries and the grid games write places on them.
+TCard* NullCard();
+TCard* BlankCard();
 
 bool SameSuit(const TCard* A, const TCard* B);
 bool SameRank(const TCard* A, const TCard* B);

@@ -2,7 +2,7 @@
 
 #include <QTime>
 
-TRand* DealRand = nullptr;
+thread_local constinit TRand* DealRand = nullptr;
 
 namespace {
 uint32_t SystemState = 0;

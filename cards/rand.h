@@ -25,5 +25,6 @@ void SeedSystemRandom(uint32_t State);
 void SeedSystemRandomFromClock();
 uint32_t SystemRandom(uint32_t R);
 
-// The deal generator of the running program (owned by the main window or the driver).
-extern TRand* DealRand;
+// The deal generator of the game this thread plays (owned by the main window, the driver
+// or whoever runs the game).
+extern thread_local constinit TRand* DealRand;

@@ -32,6 +32,8 @@ public:
     static constexpr int ScoreBoxWidth = 120, ScoreBoxHeight = 30;
 
     int SizeIndex = 0;
+    // The card size table scaled to the window; rewritten by every layout.
+    std::array<TCardSize, CardSizeCount> CardSizes = CardSizeTable;
     int CardWidth = 51, CardHeight = 68;
     int WindowLeft = 0, WindowTop = 0;
     int TableWidth = 0, TableHeight = 0; // the window; the table is TableHeight - 41 high
@@ -202,5 +204,6 @@ private:
     TCanvas TableCanvasObject;
 };
 
-// The running game, reached by every rule procedure.
-extern TGame* Game;
+// The game this thread plays, reached by every rule procedure. A second game runs on a
+// thread of its own.
+extern thread_local constinit TGame* Game;

@@ -1,4 +1,4 @@
 #include "engine/game.h"
 
 // Kept apart from the game object's code so that cards and pictures link without it.
-TGame* Game = nullptr;
+thread_local constinit TGame* Game = nullptr;

@@ -1,5 +1,4 @@
 #include "engine/game_info.h"
-#include "engine/layout.h"
 
 namespace {
 constexpr std::array<TCardSize, CardSizeCount> MakeCardSizeTable() {
@@ -15,5 +14,3 @@ const std::array<TCardSize, CardSizeCount> CardSizeTable = MakeCardSizeTable();
 const std::array<TScorePos, 8> ScorePositions = {{
     {30, 20}, {275, 20}, {500, 20}, {550, 20}, {30, 430}, {275, 430}, {500, 430}, {550, 430},
 }};
-
-std::array<TCardSize, CardSizeCount> CardSizes = CardSizeTable;

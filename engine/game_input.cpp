@@ -46,7 +46,7 @@ TCard* TGame::CardAt(int X, int Y) const {
         }
     }
     // Every empty stack that answered the null card named itself on it; keep the winner's.
-    if (Best == NullCard) NullCard->StackIndex = Owner->Index;
+    if (Best == NullCard()) NullCard()->StackIndex = Owner->Index;
     return Best;
 }
 
@@ -71,7 +71,7 @@ void TGame::PressCard(TCanvas& Canvas, QPoint Point) {
         return;
     }
     // The null card of an empty stack is only ever clicked, never lifted or turned.
-    if (Card == NullCard || (Mode == 1 && Card != S->Top())) return;
+    if (Card == NullCard() || (Mode == 1 && Card != S->Top())) return;
     if (Card->FaceDown) {
         TurnOver(*S, Card);
         S->SetChanged(true);
@@ -226,7 +226,7 @@ void TGame::RightPress(TCanvas& Canvas, QPoint Point) {
 
 void TGame::Peek(TCanvas& Canvas, QPoint Point) {
     TCard* Card = CardAt(Point.x(), Point.y());
-    if (!Card || Card == NullCard) return; // an empty stack has nothing to show
+    if (!Card || Card == NullCard()) return; // an empty stack has nothing to show
     if (TStack* S = GetStack(Card->StackIndex)) S->DrawCard(Canvas, Card, true, 0, 0);
 }
 

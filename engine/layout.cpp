@@ -79,12 +79,12 @@ void CopyProcedures(TGame& G, const Game_Info& D) {
 
 // Positions below the banner are scaled over the height the banner leaves free.
 void ScaleCardSizes(TGame& G, const Game_Info& D, int Width, int Free) {
-    for (size_t I = 0; I < CardSizes.size(); ++I)
-        CardSizes[I] =
+    for (size_t I = 0; I < G.CardSizes.size(); ++I)
+        G.CardSizes[I] =
             TCardSize{ScaleX(CardSizeTable[I].Width, Width), ScaleY(CardSizeTable[I].Height, Free)};
     G.SizeIndex = D.CardSize;
-    G.CardWidth = CardSizes[size_t(D.CardSize)].Width;
-    G.CardHeight = CardSizes[size_t(D.CardSize)].Height;
+    G.CardWidth = G.CardSizes[size_t(D.CardSize)].Width;
+    G.CardHeight = G.CardSizes[size_t(D.CardSize)].Height;
 }
 
 TStackValues ScaledValues(const Game_Info& D, int Width, int Free, int Banner) {

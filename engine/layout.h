@@ -8,9 +8,6 @@ class TGame;
 inline int ScaleX(int V, int Width) { return V * Width / 640; }
 inline int ScaleY(int V, int Height) { return V * Height / 480; }
 
-// The card size table scaled to the current window; rewritten by every BuildLayout.
-extern std::array<TCardSize, CardSizeCount> CardSizes;
-
 // Builds (Relayout false) or moves (Relayout true) the stacks of game GameNo for a table of
 // Width x Height pixels. False, with nothing changed, for a number outside the table.
 bool BuildLayout(TGame& Game, int GameNo, int Width, bool Relayout, int Height);

@@ -70,7 +70,7 @@ TMve* StdClick(TCard* Card) {
     TStack* S = Game->GetStack(Card->StackIndex);
     if (!S || S->IsBusy() || IsFoundation(S->Index)) return nullptr;
     const bool OnStock = IsStock(S->Index);
-    if (Card == NullCard) return OnStock && HasStockAndWaste() ? Redeal() : nullptr;
+    if (Card == NullCard()) return OnStock && HasStockAndWaste() ? Redeal() : nullptr;
     if (Card != S->Top()) return nullptr;
     if (OnStock && HasStockAndWaste()) return DealToWaste();
     if (HasStack(Game->FoundLo))

@@ -5,7 +5,7 @@
 #include "engine/move.h"
 #include "rules/rules.h"
 
-int PyramidPick = 0;
+thread_local constinit int PyramidPick = 0;
 
 namespace {
 constexpr int GapsRows = 4, GapsColumns = 13;
@@ -43,7 +43,7 @@ void GapsDeal() {
         if (!IsAce(C)) Stk(Place).Push(C);
         C = Game->Deck->Next();
     }
-    for (int N = 0; N < 3; ++N) Stk(Game->StockIdx).Push(BlankCard);
+    for (int N = 0; N < 3; ++N) Stk(Game->StockIdx).Push(BlankCard());
 }
 
 void CatsCradleDeal() {

@@ -226,7 +226,7 @@ int SpiderEnd();
 int WillOWispEnd();
 
 // --- Pairing, discarding and grid games (pairing_games.cpp) ---
-extern int PyramidPick;
+extern thread_local constinit int PyramidPick;
 void IdiotDeal();
 void PyramidDeal();
 void GolfDeal();

@@ -47,8 +47,8 @@ TCard* TPile::CardAt(int PX, int PY) {
     if (Count > 0) return Cards.back();
     if (!(PickFlags & pfNullWhenEmpty)) return nullptr;
     // The click rule tells by it which empty stack was pressed.
-    NullCard->StackIndex = Index;
-    return NullCard;
+    NullCard()->StackIndex = Index;
+    return NullCard();
 }
 
 void TPile::CardPos(const TCard*, int& PX, int& PY) {

@@ -193,12 +193,12 @@ TCard* TStack::PopCommitted() {
 
 TCard* TStack::Bottom() const {
     if (Count > 0) return Cards.front();
-    return (PickFlags & pfNullWhenEmpty) ? NullCard : nullptr;
+    return (PickFlags & pfNullWhenEmpty) ? NullCard() : nullptr;
 }
 
 TCard* TStack::Top() const {
     if (Count > 0) return Cards.back();
-    return (PickFlags & pfNullWhenEmpty) ? NullCard : nullptr;
+    return (PickFlags & pfNullWhenEmpty) ? NullCard() : nullptr;
 }
 
 TCard* TStack::CommittedBottom() const {

@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QStandardPaths>
 
-All_Stats* AllStats = nullptr;
-
 namespace {
 bool InRange(int Player, int GameNo) {
     return Player >= 0 && Player < MaxPlayers && GameNo >= 0 && GameNo < GameCount;

@@ -12,7 +12,6 @@
 
 class TGame;
 class TIniFile;
-extern TGame* Game;
 
 // The players and their statistics, and the settings file that keeps them with the game's
 // options between runs: "Qmoor.Ini" in the user's configuration folder, and the settings
@@ -52,12 +51,12 @@ public:
     bool LegacyWindowPos(int& X, int& Y, int& W, int& H) const;
     void IniWindowPos(int& X, int& Y, int& W, int& H) const;
 
-    // Import or load into the store and the game (Game unless told otherwise). ImportLegacy
-    // answers whether there was a "patience.ini" to import, LoadSettings whether this is a
-    // first run, SaveSettings whether the settings file now holds everything.
-    bool ImportLegacy(TGame& G = *Game);
-    bool LoadSettings(TGame& G = *Game);
-    bool SaveSettings(TGame& G = *Game);
+    // Import or load into the store and the game. ImportLegacy answers whether there was a
+    // "patience.ini" to import, LoadSettings whether this is a first run, SaveSettings
+    // whether the settings file now holds everything.
+    bool ImportLegacy(TGame& G);
+    bool LoadSettings(TGame& G);
+    bool SaveSettings(TGame& G);
 
     // The same with the game's options as a plain record.
     bool ReadLegacy(TGameOptions& Options);
@@ -91,5 +90,3 @@ private:
     QString Message;
 };
 
-// The store of the running program (owned by the main window).
-extern All_Stats* AllStats;

@@ -27,10 +27,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-TPatForm* PatForm = nullptr;
-
 TPatForm::TPatForm(const TFormSetup& Setup) {
-    PatForm = this;
     setWindowTitle(QStringLiteral("Quellmoor"));
     setWindowIcon(QPixmap::fromImage(TArtwork::Get().Icon));
     View = new TTableView(*this);
@@ -54,10 +51,8 @@ TPatForm::~TPatForm() {
     G.reset();
     Game = nullptr;
     Stats.reset();
-    AllStats = nullptr;
     Rand.reset();
     DealRand = nullptr;
-    if (PatForm == this) PatForm = nullptr;
 }
 
 void TPatForm::FormCreate(const TFormSetup& Setup) {
@@ -70,7 +65,6 @@ void TPatForm::FormCreate(const TFormSetup& Setup) {
     Stats = std::make_unique<All_Stats>();
     Stats->SetSettingsFolder(Setup.SettingsFolder);
     Stats->SetLegacyFolder(Setup.LegacyFolder);
-    AllStats = Stats.get();
     const TWindowPos Bounds = StartBounds();
     G = std::make_unique<TGame>(GameTable, *this, Bounds.Width, Bounds.Height);
     Game = G.get();

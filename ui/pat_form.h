@@ -42,8 +42,8 @@ struct TFormSetup {
 };
 
 // The main window: the green table under the menu bar. It owns the deal generator, the
-// game and the players' store for the whole run (the globals DealRand, Game and AllStats
-// point at them), routes mouse, keyboard, menu and timer events to the game, counts the
+// game and the players' store for the whole run (the thread's DealRand and Game point
+// at them), routes mouse, keyboard, menu and timer events to the game, counts the
 // deals played, and saves everything when it closes.
 class TPatForm : public QMainWindow, public TGameHost {
     Q_OBJECT
@@ -169,5 +169,3 @@ private:
     int DialogDepth = 0;
 };
 
-// The main window of the running program.
-extern TPatForm* PatForm;

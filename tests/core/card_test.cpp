@@ -17,10 +17,10 @@ TEST(Card, NewCardIsFaceUpOnNoStack) {
 }
 
 TEST(Card, SpecialCards) {
-    EXPECT_EQ(NullCard->Rank, 16);
-    EXPECT_EQ(NullCard->Suit, 16);
-    EXPECT_EQ(BlankCard->Rank, 17);
-    EXPECT_EQ(BlankCard->Suit, 17);
+    EXPECT_EQ(NullCard()->Rank, 16);
+    EXPECT_EQ(NullCard()->Suit, 16);
+    EXPECT_EQ(BlankCard()->Rank, 17);
+    EXPECT_EQ(BlankCard()->Suit, 17);
 }
 
 TEST(Card, FaceAndRecipeIndexes) {

@@ -193,8 +193,8 @@ TEST_F(CardDrawing, PlainCardCoversItsPlace) {
 
 TEST_F(CardDrawing, StretchedCardIsSixSizeClassesLargerAndCentred) {
     // Size class 7 + 6 = 13: 75 x 100 design units, 75 x 78 on this table.
-    ASSERT_EQ(CardSizes[13].Width, 75);
-    ASSERT_EQ(CardSizes[13].Height, 78);
+    ASSERT_EQ(G.CardSizes[13].Width, 75);
+    ASSERT_EQ(G.CardSizes[13].Height, 78);
     S(3).Top()->Draw(Canvas, 100, 100, true);
     EXPECT_EQ(Covered(), QRect(100 - 9, 100 - 9, 75, 78));
 }

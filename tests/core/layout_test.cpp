@@ -43,7 +43,7 @@ TEST_F(Layout, VerticalFanSpacingIsScaledOverTheWholeHeight) {
 TEST_F(Layout, NumbersOutsideTheTableChangeNothing) {
     ASSERT_TRUE(G.SelectGame(25));
     TStack* First = G.GetStack(0);
-    const auto Sizes = CardSizes;
+    const auto Sizes = G.CardSizes;
     for (int Bad : {47, -1}) {
         EXPECT_FALSE(BuildLayout(G, Bad, 900, false, 700));
         EXPECT_FALSE(BuildLayout(G, Bad, 900, true, 700));
@@ -53,8 +53,8 @@ TEST_F(Layout, NumbersOutsideTheTableChangeNothing) {
     EXPECT_EQ(G.StackCount, 13);
     EXPECT_EQ(G.GetStack(0), First);
     EXPECT_EQ(G.GameName, "Klondike");
-    EXPECT_EQ(CardSizes[11].Width, Sizes[11].Width);
-    EXPECT_EQ(CardSizes[11].Height, Sizes[11].Height);
+    EXPECT_EQ(G.CardSizes[11].Width, Sizes[11].Width);
+    EXPECT_EQ(G.CardSizes[11].Height, Sizes[11].Height);
 }
 
 TEST_F(Layout, BlanksNeverUseAStackIndex) {
@@ -134,7 +134,7 @@ TEST_F(Layout, RelayoutMovesStacksAndRecomputesSizes) {
     EXPECT_EQ(G.CardWidth, 142);
     EXPECT_EQ(G.CardHeight, 96 * 899 / 480);
     EXPECT_EQ(G.ScoreX, 60);
-    EXPECT_EQ(CardSizes[3].Width, 90);
+    EXPECT_EQ(G.CardSizes[3].Width, 90);
 }
 
 } // namespace

@@ -241,7 +241,7 @@ TEST_F(DealTest, GapsLeavesTheAcesPlacesEmpty) {
                 EXPECT_EQ(S(P).Top(), C);
         }
         EXPECT_EQ(S(0).GetCount(), 3);
-        for (TCard* C : S(0).Cards) EXPECT_EQ(C, BlankCard);
+        for (TCard* C : S(0).Cards) EXPECT_EQ(C, BlankCard());
         EXPECT_EQ(G.Score, GapsScore());
     }
 }

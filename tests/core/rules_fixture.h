@@ -80,7 +80,7 @@ protected:
         std::string Out;
         for (TCard* C : S(I).Cards) {
             if (!Out.empty()) Out += ' ';
-            if (C == BlankCard) {
+            if (C == BlankCard()) {
                 Out += "BL";
                 continue;
             }

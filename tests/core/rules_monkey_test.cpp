@@ -23,7 +23,7 @@ protected:
             ASSERT_EQ(St.Cards, St.Committed) << After << " stack " << I;
             ASSERT_FALSE(St.IsBusy());
             for (int P = 0; P < St.GetCount(); ++P) {
-                if (St.Cards[size_t(P)] == BlankCard) continue;
+                if (St.Cards[size_t(P)] == BlankCard()) continue;
                 ASSERT_EQ(St.Cards[size_t(P)]->StackIndex, I);
                 ASSERT_EQ(St.Cards[size_t(P)]->StackPos, P);
             }

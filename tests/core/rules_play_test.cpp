@@ -15,8 +15,8 @@ TEST_F(ClickTest, KlondikeStockDealsThreeAndTheEmptyStockRedeals) {
     while (!S(0).IsEmpty()) G.History.Push(StdClick(S(0).Top()));
     EXPECT_EQ(S(1).GetCount(), 24);
     const std::string Waste = Show(1);
-    NullCard->StackIndex = 0;
-    ASSERT_TRUE(G.History.Push(StdClick(NullCard)));
+    NullCard()->StackIndex = 0;
+    ASSERT_TRUE(G.History.Push(StdClick(NullCard())));
     EXPECT_EQ(S(0).GetCount(), 24);
     EXPECT_TRUE(S(1).IsEmpty());
     EXPECT_EQ(S(0).GetCounter(), 24);
@@ -408,7 +408,7 @@ TEST_F(EndTest, GapsBlockedBehindKingsGoesOnWhileABlankCardIsLeft) {
     }
     EXPECT_EQ(GapsEnd(), -1);
     EXPECT_EQ(G.Score, 0);
-    S(0).Push(BlankCard);
+    S(0).Push(BlankCard());
     EXPECT_EQ(GapsEnd(), 0);
     // A row with its two in front and the King behind it: one card in place, still blocked.
     S(0).Pop();

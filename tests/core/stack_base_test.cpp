@@ -158,8 +158,8 @@ TEST(StackBase, TopAndBottomOfEmptyStack) {
     EXPECT_EQ(P.Top(), nullptr);
     EXPECT_EQ(P.Bottom(), nullptr);
     P.PickFlags = pfClick | pfNullWhenEmpty;
-    EXPECT_EQ(P.Top(), NullCard);
-    EXPECT_EQ(P.Bottom(), NullCard);
+    EXPECT_EQ(P.Top(), NullCard());
+    EXPECT_EQ(P.Bottom(), NullCard());
     TCard* A = T.NewCard();
     TCard* B = T.NewCard();
     P.Push(A);

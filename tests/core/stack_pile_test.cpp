@@ -41,9 +41,9 @@ TEST_F(PileTest, EmptyPileAnswersNullCardOnlyWithTheFlag) {
     T.Add(new TPile(300, 50)); // a second stack, so the index tells them apart
     EXPECT_EQ(P->CardAt(120, 80), nullptr);
     P->PickFlags = pfClick | pfNullWhenEmpty;
-    NullCard->StackIndex = 99;
-    EXPECT_EQ(P->CardAt(120, 80), NullCard);
-    EXPECT_EQ(NullCard->StackIndex, P->Index);
+    NullCard()->StackIndex = 99;
+    EXPECT_EQ(P->CardAt(120, 80), NullCard());
+    EXPECT_EQ(NullCard()->StackIndex, P->Index);
     EXPECT_EQ(T.Game().GetStack(1)->CardAt(320, 80), nullptr);
     EXPECT_EQ(P->CardAt(100, 80), nullptr) << "the edge is outside even for the null card";
 }

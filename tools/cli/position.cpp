@@ -9,7 +9,7 @@ QString CardText(const TCard& Card) {
     static const char Ranks[] = "A23456789TJQK";
     static const char Suits[] = "CDHS";
     QString Text = Card.FaceDown ? QStringLiteral("#") : QString();
-    if (&Card == BlankCard) return Text + QStringLiteral("BL");
+    if (&Card == BlankCard()) return Text + QStringLiteral("BL");
     if (Card.Rank < 1 || Card.Rank > 13 || Card.Suit < 0 || Card.Suit > 3) return Text + "??";
     return Text + QChar(Ranks[Card.Rank - 1]) + QChar(Suits[Card.Suit]);
 }
