@@ -147,15 +147,15 @@ TMve* TGame::CallAutoRule(TCanvas& Canvas) {
     return AutoRule ? AutoRule(Canvas) : nullptr;
 }
 int TGame::CallEndTest() {
-    return EndTest ? EndTest() : 0;
+    return EndTest ? EndTest() : erGoesOn;
 }
 void TGame::CallEndAction(TCanvas& Canvas, int Result) {
     if (EndAction) EndAction(Canvas, Result);
 }
 
 void TGame::ReportEnd(TCanvas& Canvas, int Result) {
-    if (Result == 0 || GameOver) return;
-    if (Result == 1) Host->CountWin();
+    if (Result == erGoesOn || GameOver) return;
+    if (Result == erWon) Host->CountWin();
     GameOver = true;
     CallEndAction(Canvas, Result);
 }

@@ -37,6 +37,62 @@ struct Value_Run {
 inline constexpr int NoStack = 250;
 inline constexpr int GameCount = 47;
 
+// The game numbers: the rows of the game table, the key of the statistics and the number a
+// player's settings keep.
+enum TGameNo : int {
+    gnAccordion,
+    gnAuldLangSyne,
+    gnTamOShanter,
+    gnBakersDozen,
+    gnBeleagueredCastle,
+    gnBouquet,
+    gnCalculation,
+    gnCatsCradle,
+    gnClub,
+    gnCorners,
+    gnDemon,
+    gnReno,
+    gnFortyThieves,
+    gnFortyThievesGrace,
+    gnIndianRuvavevo,
+    gnFreeCell,
+    gnSeahavenWide,
+    gnSeahavenNarrow,
+    gnGaps,
+    gnGolf,
+    gnHeadsTails,
+    gnIdiot,
+    gnInterregnum,
+    gnAgnesI,
+    gnAgnesII,
+    gnKlondike,
+    gnYukon,
+    gnMissMilligan,
+    gnPolyandry,
+    gnPyramid,
+    gnRedBlack,
+    gnScrooge,
+    gnSevenDevils,
+    gnSevenDevilsGrace,
+    gnShamrocks,
+    gnCurdsWhey,
+    gnMicrobe,
+    gnMrsMop,
+    gnScorpion,
+    gnSpider,
+    gnWillOWisp,
+    gnFlipFlop,
+    gnSirTommy,
+    gnStrategy,
+    gnSultan,
+    gnTerrace,
+    gnStackTestArea,
+};
+static_assert(gnStackTestArea + 1 == GameCount);
+
+// What an end test answers.
+enum : int { erGoesOn = 0, erWon = 1, erLost = -1 };
+
 // One game: everything about it but its rule code, which it names in six slots, and a
 // seventh for the games that compute their score from the position (undo and redo call it).
 struct Game_Info {

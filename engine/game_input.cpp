@@ -236,7 +236,7 @@ void TGame::AutoStep(TCanvas& Canvas) {
 
 void TGame::EndCheck(TCanvas& Canvas) {
     const int Result = CallEndTest();
-    if (Result == 0) return;
+    if (Result == erGoesOn) return;
     RefreshTable();
     ReportEnd(Canvas, Result);
 }

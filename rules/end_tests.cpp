@@ -2,11 +2,11 @@
 #include "rules/rules.h"
 
 int StdEnd() {
-    if (HasStack(Game->StockIdx) && !Stk(Game->StockIdx).IsEmpty()) return 0;
-    if (!HasStack(Game->FoundLo)) return 0;
+    if (HasStack(Game->StockIdx) && !Stk(Game->StockIdx).IsEmpty()) return erGoesOn;
+    if (!HasStack(Game->FoundLo)) return erGoesOn;
     for (int I = Game->FoundLo; I <= Game->FoundHi; ++I)
-        if (Stk(I).GetCount() != 13) return 0;
-    return 1;
+        if (Stk(I).GetCount() != 13) return erGoesOn;
+    return erWon;
 }
 
 namespace {
@@ -16,14 +16,14 @@ void AnnounceWin() {
 } // namespace
 
 void StdEndMessage(TCanvas&, int Result) {
-    if (Result == 1)
+    if (Result == erWon)
         AnnounceWin();
     else
         Game->GetHost().ShowLoseDialog(Game->GameName);
 }
 
 void IdiotEndMessage(TCanvas&, int Result) {
-    if (Result == 1)
+    if (Result == erWon)
         AnnounceWin();
     else
         Game->GetHost().ShowMessage(Game->GameName, "You are dumb.");

@@ -169,38 +169,38 @@ TMve* InterregnumAuto(TCanvas&) {
 }
 
 int StrategyEnd() {
-    if (!Empty(Game->StockIdx) || !Empty(Game->WasteLo)) return 0;
-    if (FoundationsFull()) return 1;
+    if (!Empty(Game->StockIdx) || !Empty(Game->WasteLo)) return erGoesOn;
+    if (FoundationsFull()) return erWon;
     for (int I = Game->TableauLo; I <= Game->TableauHi; ++I)
         if (!Stk(I).IsEmpty() && CanGoUpOnSuit(Stk(I).Top(), Game->FoundLo, Game->FoundHi))
-            return 0;
-    return -1;
+            return erGoesOn;
+    return erLost;
 }
 
 int SirTommyEnd() {
-    if (!Empty(Game->StockIdx)) return 0;
-    if (FoundationsFull()) return 1;
+    if (!Empty(Game->StockIdx)) return erGoesOn;
+    if (FoundationsFull()) return erWon;
     for (int I = Game->WasteLo; I <= Game->TableauHi; ++I) {
         if (Stk(I).IsEmpty()) continue;
         const TCard* Top = Stk(I).Top();
         for (int F = Game->FoundLo; F <= Game->FoundHi; ++F) {
             // An Ace still starts an empty foundation (it may be on its way there).
             const bool Fits = Stk(F).IsEmpty() ? Top->Rank == 1 : NextUp(Stk(F).Top(), Top);
-            if (Fits) return 0;
+            if (Fits) return erGoesOn;
         }
     }
-    return -1;
+    return erLost;
 }
 
 int SultanEnd() {
-    if (!Empty(Game->StockIdx) || !Empty(Game->WasteLo)) return 0;
+    if (!Empty(Game->StockIdx) || !Empty(Game->WasteLo)) return erGoesOn;
     for (int F = Game->FoundLo; F <= Game->FoundHi; ++F)
-        if (F != SultanCentre && (Stk(F).IsEmpty() || Stk(F).Top()->Rank != 12)) return 0;
-    return 1;
+        if (F != SultanCentre && (Stk(F).IsEmpty() || Stk(F).Top()->Rank != 12)) return erGoesOn;
+    return erWon;
 }
 
 int ScroogeEnd() {
     const bool Cleared = RangeEmpty(Game->TableauLo, Game->TableauHi) && Empty(Game->StockIdx) &&
                          RangeEmpty(Game->ReserveLo, Game->ReserveHi);
-    return Cleared ? 1 : 0;
+    return Cleared ? erWon : erGoesOn;
 }

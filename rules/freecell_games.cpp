@@ -89,7 +89,7 @@ int ScorpionEnd() {
         if (S.IsEmpty()) continue;
         if (S.GetCount() != 13 || S.Bottom()->Rank != 13 || S.Top()->Rank != 1 ||
             !IsSuitDownPile(S))
-            return 0;
+            return erGoesOn;
     }
-    return 1;
+    return erWon;
 }

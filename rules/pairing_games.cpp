@@ -66,12 +66,12 @@ TMve* AccordionAuto(TCanvas&) {
 }
 
 int AccordionEnd() {
-    if (!Empty(Game->StockIdx)) return 0;
-    return Stk(Game->FoundLo).GetCount() == 51 ? 1 : 0;
+    if (!Empty(Game->StockIdx)) return erGoesOn;
+    return Stk(Game->FoundLo).GetCount() == 51 ? erWon : erGoesOn;
 }
 
 int CatsCradleEnd() {
-    return Empty(Game->StockIdx) && Empty(Game->WasteLo) ? 1 : 0;
+    return Empty(Game->StockIdx) && Empty(Game->WasteLo) ? erWon : erGoesOn;
 }
 
 int GapsCollect(std::array<TGap, 52>& Gaps) {
@@ -106,36 +106,36 @@ int GapsScore() {
 int GapsEnd() {
     std::array<TGap, 52> Gaps{};
     const int N = GapsCollect(Gaps);
-    int Answer = -1;
-    for (int G = 0; G < N && Answer != 0; ++G) {
+    int Answer = erLost;
+    for (int G = 0; G < N && Answer != erGoesOn; ++G) {
         const int Left = Gaps[size_t(G)].Left;
-        if (Left == NoStack || (!Stk(Left).IsEmpty() && Stk(Left).Top()->Rank != 13)) Answer = 0;
+        if (Left == NoStack || (!Stk(Left).IsEmpty() && Stk(Left).Top()->Rank != 13)) Answer = erGoesOn;
     }
     Game->Score = GapsScore();
-    if (Game->Score == 48) return 1;
-    if (!Stk(Game->StockIdx).IsEmpty()) return 0;
+    if (Game->Score == 48) return erWon;
+    if (!Stk(Game->StockIdx).IsEmpty()) return erGoesOn;
     return Answer;
 }
 
 int GolfEnd() {
     bool Cleared = true;
     for (int I = Game->TableauLo; I <= Game->TableauHi; ++I) Cleared = Cleared && Empty(I);
-    if (Cleared) return 1;
-    if (!Empty(Game->StockIdx)) return 0;
-    if (Stk(Game->WasteLo).IsEmpty()) return 0;
+    if (Cleared) return erWon;
+    if (!Empty(Game->StockIdx)) return erGoesOn;
+    if (Stk(Game->WasteLo).IsEmpty()) return erGoesOn;
     const int W = Stk(Game->WasteLo).Top()->Rank;
     for (int I = Game->TableauLo; I <= Game->TableauHi; ++I) {
         if (Stk(I).IsEmpty()) continue;
         const int R = Stk(I).Top()->Rank;
-        if (R == W + 1 || R == W - 1) return 0;
+        if (R == W + 1 || R == W - 1) return erGoesOn;
     }
-    return -1;
+    return erLost;
 }
 
 int IdiotEnd() {
-    if (!Empty(Game->StockIdx)) return 0;
+    if (!Empty(Game->StockIdx)) return erGoesOn;
     for (int I = Game->TableauLo; I <= Game->TableauHi; ++I)
-        if (Stk(I).IsEmpty()) return 0;
+        if (Stk(I).IsEmpty()) return erGoesOn;
     bool AcesAlone = true;
     int Suits = 0;
     for (int I = Game->TableauLo; I <= Game->TableauHi; ++I) {
@@ -143,12 +143,12 @@ int IdiotEnd() {
         AcesAlone = AcesAlone && S.GetCount() == 1 && IsAce(S.Top());
         Suits |= 1 << S.Top()->Suit;
     }
-    if (AcesAlone) return 1;
-    return Suits == 0xF ? -1 : 0;
+    if (AcesAlone) return erWon;
+    return Suits == 0xF ? erLost : erGoesOn;
 }
 
 int PyramidEnd() {
     for (int I = 0; I <= Game->TableauHi; ++I)
-        if (!Stk(I).IsEmpty()) return 0;
-    return 1;
+        if (!Stk(I).IsEmpty()) return erGoesOn;
+    return erWon;
 }

@@ -5,8 +5,6 @@
 #include "rules/rules.h"
 
 namespace {
-constexpr int AgnesII = 24;
-constexpr int SevenDevils = 32;
 
 TCard* First() {
     return Game->Deck->First();
@@ -63,7 +61,7 @@ void AgnesDeal() {
         C = DealRows(I, I, 7 - (I - Game->TableauLo), C);
     Stk(Game->FoundLo).Push(C);
     C = Game->Deck->Next();
-    if (Game->GetGameIndex() == AgnesII) C = DealRows(Game->WasteLo, Game->WasteHi, 1, C);
+    if (Game->GetGameIndex() == gnAgnesII) C = DealRows(Game->WasteLo, Game->WasteHi, 1, C);
     DealRestToStock(C);
     SetDesignSpacingX(Game->StockIdx, 14);
 }
@@ -90,7 +88,7 @@ void SevenDevilsDeal() {
     }
     C = DealRows(Game->ReserveLo, Game->ReserveLo, 7, C);
     DealRestToStock(C);
-    if (Game->GetGameIndex() != SevenDevils) Stk(Game->ReserveLo).SortByRank();
+    if (Game->GetGameIndex() != gnSevenDevils) Stk(Game->ReserveLo).SortByRank();
     SetDesignSpacingX(Game->StockIdx, 12);
     SetDesignSpacingX(Game->WasteLo, 12);
 }

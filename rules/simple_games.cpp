@@ -5,7 +5,6 @@
 #include "rules/rules.h"
 
 namespace {
-constexpr int AuldLangSyne = 1;
 
 TCard* First() {
     return Game->Deck->First();
@@ -27,7 +26,7 @@ void OneEachThenStockDiverting() {
 } // namespace
 
 void AuldLangSyneDeal() {
-    if (Game->GetGameIndex() == AuldLangSyne)
+    if (Game->GetGameIndex() == gnAuldLangSyne)
         OneEachThenStockDiverting();
     else
         DealTableau(1);

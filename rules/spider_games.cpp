@@ -50,8 +50,8 @@ void MrsMopDeal() {
 }
 
 int SpiderEnd() {
-    if (HasStack(Game->StockIdx) && !Stk(Game->StockIdx).IsEmpty()) return 0;
-    return TableauCleared() ? 1 : 0;
+    if (HasStack(Game->StockIdx) && !Stk(Game->StockIdx).IsEmpty()) return erGoesOn;
+    return TableauCleared() ? erWon : erGoesOn;
 }
 
 int WillOWispEnd() {

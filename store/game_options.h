@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/game_info.h"
+
 class TGame;
 
-inline constexpr int DefaultGame = 29; // Pyramid
+inline constexpr int DefaultGame = gnPyramid;
 inline constexpr int FirstCardBack = 55, LastCardBack = 67;
 
 // Window bounds as the settings hold them: the window's position, and its size with the

@@ -4,29 +4,27 @@
 
 namespace {
 
-constexpr int Klondike = 25, Pyramid = 29, StackTestArea = 46;
-
 TEST(AllStats, FindGameIsExactAndWrapsRound) {
-    EXPECT_EQ(All_Stats::FindGame("Klondike", 0), Klondike);
-    EXPECT_EQ(All_Stats::FindGame("Stack Test Area", 0), StackTestArea);
+    EXPECT_EQ(All_Stats::FindGame("Klondike", 0), gnKlondike);
+    EXPECT_EQ(All_Stats::FindGame("Stack Test Area", 0), gnStackTestArea);
     EXPECT_EQ(All_Stats::FindGame("Forty Thieves (w/ grace)", 0), 13);
     EXPECT_EQ(All_Stats::FindGame("Baker's Dozen", 0), 3);
     EXPECT_EQ(All_Stats::FindGame("klondike", 0), All_Stats::NoGame);
     EXPECT_EQ(All_Stats::FindGame("Klondike ", 0), All_Stats::NoGame);
     EXPECT_EQ(All_Stats::FindGame("", 0), All_Stats::NoGame);
-    EXPECT_EQ(All_Stats::FindGame("Pyramid", Pyramid + 1), Pyramid);
-    EXPECT_EQ(All_Stats::FindGame("Pyramid", Pyramid + 47), Pyramid);
+    EXPECT_EQ(All_Stats::FindGame("Pyramid", gnPyramid + 1), gnPyramid);
+    EXPECT_EQ(All_Stats::FindGame("Pyramid", gnPyramid + 47), gnPyramid);
 }
 
 TEST(AllStats, ClearPlayerClearsOnlyThatSlot) {
     All_Stats S;
-    S.Stats[3][Klondike] = {3, 10, 7};
-    S.Stats[4][Klondike] = {1, 2, 3};
+    S.Stats[3][gnKlondike] = {3, 10, 7};
+    S.Stats[4][gnKlondike] = {1, 2, 3};
     S.ClearPlayer(3);
-    EXPECT_EQ(S.Stats[3][Klondike], Stat_Info{});
-    EXPECT_EQ(S.Stats[4][Klondike], (Stat_Info{1, 2, 3}));
+    EXPECT_EQ(S.Stats[3][gnKlondike], Stat_Info{});
+    EXPECT_EQ(S.Stats[4][gnKlondike], (Stat_Info{1, 2, 3}));
     S.ClearAll();
-    EXPECT_EQ(S.Stats[4][Klondike], Stat_Info{});
+    EXPECT_EQ(S.Stats[4][gnKlondike], Stat_Info{});
 }
 
 TEST(AllStats, ChoosePlayerMatchesExactlyAndFillsTheFirstFreeSlot) {
@@ -51,14 +49,14 @@ TEST(AllStats, ChoosePlayerWithEverySlotTakenKeepsThePlayers) {
 
 TEST(AllStats, CountsOutsideTheTableAreIgnored) {
     All_Stats S;
-    S.AddPlayed(0, Klondike, 1);
-    S.AddPlayed(0, Klondike, 1);
-    S.AddPlayed(0, Klondike, -1);
-    S.AddWon(0, Klondike);
+    S.AddPlayed(0, gnKlondike, 1);
+    S.AddPlayed(0, gnKlondike, 1);
+    S.AddPlayed(0, gnKlondike, -1);
+    S.AddWon(0, gnKlondike);
     S.AddPlayed(0, -1, 1); // no game selected yet
-    S.AddPlayed(MaxPlayers, Klondike, 1);
-    S.AddWon(-1, Klondike);
-    EXPECT_EQ(S.Stats[0][Klondike], (Stat_Info{1, 1, 0}));
+    S.AddPlayed(MaxPlayers, gnKlondike, 1);
+    S.AddWon(-1, gnKlondike);
+    EXPECT_EQ(S.Stats[0][gnKlondike], (Stat_Info{1, 1, 0}));
 }
 
 } // namespace

@@ -29,7 +29,7 @@ inline TPosition PositionOf(const TGame& G) {
 
 class AreaTest : public testing::Test {
 protected:
-    static constexpr int AreaGame = 46;
+    static constexpr int AreaGame = gnStackTestArea;
 
     explicit AreaTest(int Width = 640, int Height = 480) : T(Width, Height) {}
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int Klondike = 25, Golf = 19;
-
 class DealCommands : public testing::Test {
 protected:
     void SetUp() override {
@@ -18,7 +16,7 @@ protected:
             Log << "leave " + G.GameName + (G.IsPlayed() ? " played" : " untouched");
         };
         D.AfterDeal = [this] { Log << "deal " + T.Host.Caption; };
-        ASSERT_TRUE(G.SelectGame(Klondike));
+        ASSERT_TRUE(G.SelectGame(gnKlondike));
         D.Choose(1234);
         Log.clear();
     }
@@ -78,8 +76,8 @@ TEST_F(DealCommands, RestartDealsTheSameCardsUnderTheSameNumber) {
 
 TEST_F(DealCommands, SelectPlaysTheSameNumberInTheNewGame) {
     G.SetPlayed(true);
-    D.Select(Golf);
-    EXPECT_EQ(G.GetGameIndex(), Golf);
+    D.Select(gnGolf);
+    EXPECT_EQ(G.GetGameIndex(), gnGolf);
     EXPECT_EQ(DealRand->SavedSeed, 1234u);
     // The deal left is reported for its own game, before the new table is built.
     EXPECT_EQ(Log, QStringList({"leave Klondike played", "deal Golf - deal: 1234"}));
@@ -91,7 +89,7 @@ TEST_F(DealCommands, SelectPlaysTheSameNumberInTheNewGame) {
 TEST_F(DealCommands, SelectingTheGameInPlayRestartsItsDeal) {
     const TPosition Dealt = PositionOf(G);
     ClickStock();
-    D.Select(Klondike);
+    D.Select(gnKlondike);
     EXPECT_EQ(PositionOf(G), Dealt);
     EXPECT_EQ(Log, QStringList({"leave Klondike played", "deal Klondike - deal: 1234"}));
 }
@@ -103,8 +101,8 @@ TEST_F(DealCommands, NothingHappensWhileCardsFly) {
     D.New();
     D.Restart();
     D.Choose(77);
-    D.Select(Golf);
-    EXPECT_EQ(G.GetGameIndex(), Klondike);
+    D.Select(gnGolf);
+    EXPECT_EQ(G.GetGameIndex(), gnKlondike);
     EXPECT_EQ(PositionOf(G), Before);
     EXPECT_EQ(DealRand->SavedSeed, 1234u);
     EXPECT_EQ(T.Host.Caption, "Klondike - deal: 1234");

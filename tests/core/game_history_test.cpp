@@ -133,12 +133,11 @@ int FoundationCardsTimesTen() {
 }
 
 TEST(ScoreProcedure, UndoAndRedoShowTheScoreOfThePositionTheyRestore) {
-    constexpr int Klondike = 25;
     TGameRows Rows = GameTable;
-    Rows[Klondike].ScoreProc = FoundationCardsTimesTen;
+    Rows[gnKlondike].ScoreProc = FoundationCardsTimesTen;
     TTestGame T(640, 480, 1, Rows);
     TGame& G = *T.G;
-    ASSERT_TRUE(G.SelectGame(Klondike));
+    ASSERT_TRUE(G.SelectGame(gnKlondike));
     G.StartDeal();
     TStack& Column = *G.GetStack(2);
     TStack& Foundation = *G.GetStack(9);

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int Klondike = 25, Golf = 19, Pyramid = 29;
-
 // As an earlier edition on Windows wrote it, with a few lines it never wrote.
 const QByteArray Legacy = "[Options]\r\n"
                           "Version=1.9\r\n"
@@ -37,7 +35,7 @@ TEST_F(StoreFiles, LegacyImportReadsOptionsAndPlayers) {
     TGameOptions O;
     O.PlayerIndex = 5;
     ASSERT_TRUE(Stats->ReadLegacy(O));
-    EXPECT_EQ(O.GameIndex, Klondike);
+    EXPECT_EQ(O.GameIndex, gnKlondike);
     EXPECT_EQ(O.CardBack, 55);
     EXPECT_TRUE(O.AutoMove); // set again in [Other]
     EXPECT_TRUE(O.AskName);
@@ -46,10 +44,10 @@ TEST_F(StoreFiles, LegacyImportReadsOptionsAndPlayers) {
     EXPECT_EQ(Stats->Names[0], "Ann");
     EXPECT_EQ(Stats->Names[1], "bob");
     EXPECT_TRUE(Stats->Names[2].isEmpty());
-    EXPECT_EQ(Stats->Stats[0][Klondike], (Stat_Info{3, 10, 0}));
-    EXPECT_EQ(Stats->Stats[0][Golf], Stat_Info{});
-    EXPECT_EQ(Stats->Stats[0][Pyramid], (Stat_Info{1, 2, 3}));
-    EXPECT_EQ(Stats->Stats[1][Golf], (Stat_Info{2, 4, 6}));
+    EXPECT_EQ(Stats->Stats[0][gnKlondike], (Stat_Info{3, 10, 0}));
+    EXPECT_EQ(Stats->Stats[0][gnGolf], Stat_Info{});
+    EXPECT_EQ(Stats->Stats[0][gnPyramid], (Stat_Info{1, 2, 3}));
+    EXPECT_EQ(Stats->Stats[1][gnGolf], (Stat_Info{2, 4, 6}));
 
     // The window lines count wherever they stand, the last one winning.
     int X = 1, Y = 2, W = 3, H = 4;
@@ -103,11 +101,11 @@ TEST_F(StoreFiles, EachLegacyPlayerBeyondThirtyTwoReplacesTheLast) {
     ASSERT_TRUE(Stats->ReadLegacy(O));
     for (int P = 0; P < 31; ++P) {
         EXPECT_EQ(Stats->Names[size_t(P)], QString("P%1").arg(P));
-        EXPECT_EQ(Stats->Stats[size_t(P)][Golf], (Stat_Info{P, P + 100, 0}));
+        EXPECT_EQ(Stats->Stats[size_t(P)][gnGolf], (Stat_Info{P, P + 100, 0}));
     }
     EXPECT_EQ(Stats->Names[31], "P33");
-    EXPECT_EQ(Stats->Stats[31][Golf], Stat_Info{});
-    EXPECT_EQ(Stats->Stats[31][Klondike], (Stat_Info{1, 1, 0}));
+    EXPECT_EQ(Stats->Stats[31][gnGolf], Stat_Info{});
+    EXPECT_EQ(Stats->Stats[31][gnKlondike], (Stat_Info{1, 1, 0}));
 }
 
 TEST_F(StoreFiles, LegacyNamesAreNormalised) {
@@ -116,7 +114,7 @@ TEST_F(StoreFiles, LegacyNamesAreNormalised) {
     ASSERT_TRUE(Stats->ReadLegacy(O));
     EXPECT_EQ(Stats->Names[0], "Ann-Bo");
     EXPECT_EQ(Stats->Names[1], QString::fromUtf8("Ren\xC3\xA9")); // the Windows character set
-    EXPECT_EQ(Stats->Stats[1][Golf], (Stat_Info{2, 2, 0}));
+    EXPECT_EQ(Stats->Stats[1][gnGolf], (Stat_Info{2, 2, 0}));
 }
 
 } // namespace

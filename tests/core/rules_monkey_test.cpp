@@ -70,6 +70,9 @@ TEST_P(MonkeyTest, RandomPlayKeepsEveryCardAndUndoesToTheDeal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CompleteGames, MonkeyTest,
-                         ::testing::Values(1, 2, 3, 4, 5, 12, 25, 30, 34, 19, 46));
+                         ::testing::Values(gnAuldLangSyne, gnTamOShanter, gnBakersDozen,
+                                           gnBeleagueredCastle, gnBouquet, gnFortyThieves,
+                                           gnKlondike, gnRedBlack, gnShamrocks, gnGolf,
+                                           gnStackTestArea));
 
 } // namespace

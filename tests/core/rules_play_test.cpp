@@ -2,13 +2,10 @@
 
 namespace {
 
-constexpr int Klondike = 25, Yukon = 26, Golf = 19, Idiot = 21, FortyThieves = 12;
-constexpr int Spider = 39, FreeCell = 15, BakersDozen = 3, Interregnum = 22, SevenDevils = 32;
-
 class ClickTest : public TRulesTest {};
 
 TEST_F(ClickTest, KlondikeStockDealsThreeAndTheEmptyStockRedeals) {
-    Deal(Klondike, 11);
+    Deal(gnKlondike, 11);
     ASSERT_EQ(S(0).GetCount(), 24);
     G.History.Push(StdClick(S(0).Top()));
     EXPECT_EQ(S(1).GetCount(), 3);
@@ -27,7 +24,7 @@ TEST_F(ClickTest, KlondikeStockDealsThreeAndTheEmptyStockRedeals) {
 }
 
 TEST_F(ClickTest, ThreePerClickStopsWhenTheStockRunsOut) {
-    Deal(Klondike, 11);
+    Deal(gnKlondike, 11);
     while (S(0).GetCount() > 2) S(1).Push(S(0).Pop());
     const int Waste = S(1).GetCount();
     TMve* Chain = StdClick(S(0).Top());
@@ -38,7 +35,7 @@ TEST_F(ClickTest, ThreePerClickStopsWhenTheStockRunsOut) {
 }
 
 TEST_F(ClickTest, OnlyATopCardIsSentHome) {
-    Deal(Klondike, 11);
+    Deal(gnKlondike, 11);
     ClearTable();
     Put(2, {"AH", "5C"});
     EXPECT_EQ(StdClick(Card("AH")), nullptr);
@@ -56,7 +53,7 @@ TEST_F(ClickTest, OnlyATopCardIsSentHome) {
 }
 
 TEST_F(ClickTest, GolfSendsATableauCardOntoTheWaste) {
-    Deal(Golf, 1);
+    Deal(gnGolf, 1);
     ClearTable();
     Put(1, {"7H"});
     Put(2, {"8S"});
@@ -73,7 +70,7 @@ TEST_F(ClickTest, GolfSendsATableauCardOntoTheWaste) {
 // In front of every click rule: a card lying face down off the stock is never clicked away,
 // while the stock's own cards are dealt whatever their faces.
 TEST_F(ClickTest, AFaceDownCardOffTheStockIsNeverClickedAway) {
-    Deal(Klondike, 11);
+    Deal(gnKlondike, 11);
     ClearTable();
     Put(2, {"#AH"});
     Put(0, {"#5C", "#6C"});
@@ -101,7 +98,7 @@ protected:
 };
 
 TEST_F(DropTest, SupermoveCountsEmptyColumnsBesideSourceAndTarget) {
-    Deal(FortyThieves, 1); // tableau 2..11, same suit down, any card on an empty column
+    Deal(gnFortyThieves, 1); // tableau 2..11, same suit down, any card on an empty column
     ClearTable();
     for (int I = 5; I <= 11; ++I) S(I).Push(Up(I, 0)); // no column fits, none is empty
     Put(4, {"TS"});
@@ -122,7 +119,7 @@ TEST_F(DropTest, SupermoveCountsEmptyColumnsBesideSourceAndTarget) {
 }
 
 TEST_F(DropTest, ASuitRunOnAFoundationScoresEachCardAndUndoesTogether) {
-    Deal(Klondike, 3);
+    Deal(gnKlondike, 3);
     ClearTable();
     Build(9, 2, 4); // hearts up to the 4
     Put(2, {"#KC", "7H", "6H", "5H"});
@@ -138,7 +135,7 @@ TEST_F(DropTest, ASuitRunOnAFoundationScoresEachCardAndUndoesTogether) {
 }
 
 TEST_F(DropTest, SingleCardCheckRefusesGroupsEvenOntoAFoundation) {
-    Deal(BakersDozen, 1);
+    Deal(gnBakersDozen, 1);
     ClearTable();
     Build(13, 3, 2);
     Put(0, {"4S", "3S"});
@@ -156,7 +153,7 @@ TEST_F(DropTest, SingleCardCheckRefusesGroupsEvenOntoAFoundation) {
 }
 
 TEST_F(DropTest, ABusyStackTakesNoDrop) {
-    Deal(Klondike, 3);
+    Deal(gnKlondike, 3);
     ClearTable();
     Put(2, {"8S"});
     Put(3, {"9H"});
@@ -171,7 +168,7 @@ TEST_F(DropTest, ABusyStackTakesNoDrop) {
 }
 
 TEST_F(DropTest, TurningACardOverNeedsItOnTop) {
-    Deal(Klondike, 3);
+    Deal(gnKlondike, 3);
     ClearTable();
     Put(2, {"#8S", "#9H"});
     TMve Flip(mkFlip, nullptr);
@@ -186,7 +183,7 @@ TEST_F(DropTest, TurningACardOverNeedsItOnTop) {
 class AutoTest : public TRulesTest {};
 
 TEST_F(AutoTest, KlondikeFinishesItselfAndReportsTheWinAfterTheLastCardLands) {
-    Deal(Klondike, 5);
+    Deal(gnKlondike, 5);
     ClearTable();
     for (int Suit = 0; Suit < 4; ++Suit) Build(9 + Suit, Suit, 10);
     Put(2, {"KC", "QD", "JC"});
@@ -209,7 +206,7 @@ TEST_F(AutoTest, KlondikeFinishesItselfAndReportsTheWinAfterTheLastCardLands) {
 }
 
 TEST_F(AutoTest, KlondikeWaitsWhileACardIsFaceDown) {
-    Deal(Klondike, 5);
+    Deal(gnKlondike, 5);
     ClearTable();
     for (int Suit = 0; Suit < 4; ++Suit) Build(9 + Suit, Suit, 11);
     Put(2, {"#KC", "QD"});
@@ -223,7 +220,7 @@ TEST_F(AutoTest, KlondikeWaitsWhileACardIsFaceDown) {
 }
 
 TEST_F(AutoTest, KlondikeSendsAcesUpAtOnce) {
-    Deal(Klondike, 5);
+    Deal(gnKlondike, 5);
     ClearTable();
     Put(0, {"5C"});
     Put(1, {"AD"});
@@ -240,7 +237,7 @@ TEST_F(AutoTest, KlondikeSendsAcesUpAtOnce) {
 }
 
 TEST_F(AutoTest, YukonMovesARedFiveOnlyWhenItIsSafe) {
-    Deal(Yukon, 5);
+    Deal(gnYukon, 5);
     struct TCase {
         int Clubs, Diamonds, Hearts, Spades;
         bool Moves;
@@ -267,13 +264,13 @@ TEST_F(AutoTest, YukonMovesARedFiveOnlyWhenItIsSafe) {
 }
 
 TEST_F(AutoTest, NothingMovesByItselfWithAutoMoveOff) {
-    Deal(Yukon, 5);
+    Deal(gnYukon, 5);
     ClearTable();
     G.SetAutoMove(false);
     Put(0, {"AH"});
     G.AutoStep(G.WindowCanvas());
     EXPECT_EQ(Show(0), "AH");
-    Deal(Interregnum, 5); // completing a foundation is no automatic move the player chose
+    Deal(gnInterregnum, 5); // completing a foundation is no automatic move the player chose
     ClearTable();
     for (int R = 1; R <= 12; ++R) S(9).Push(Up(R, 0));
     Put(1, {"KD"});
@@ -287,7 +284,7 @@ TEST_F(AutoTest, NothingMovesByItselfWithAutoMoveOff) {
 }
 
 TEST_F(AutoTest, FreeCellTakesTheCellsBeforeTheTableau) {
-    Deal(FreeCell, 5);
+    Deal(gnFreeCell, 5);
     ClearTable();
     Build(12, 0, 2);
     Put(4, {"3C"});
@@ -306,7 +303,7 @@ TEST_F(AutoTest, FreeCellTakesTheCellsBeforeTheTableau) {
 }
 
 TEST_F(AutoTest, SpiderCollectsAWholeSuitAndLeavesAMixedRun) {
-    Deal(Spider, 5);
+    Deal(gnSpider, 5);
     ClearTable();
     for (int R = 13; R >= 1; --R) S(2).Push(Up(R, 3));
     for (int R = 13; R >= 1; --R) S(3).Push(Up(R, R == 7 ? 2 : 1));
@@ -319,7 +316,7 @@ TEST_F(AutoTest, SpiderCollectsAWholeSuitAndLeavesAMixedRun) {
 }
 
 TEST_F(AutoTest, ASecondAceGoesFourFoundationsAway) {
-    Deal(SevenDevils, 5); // two packs, foundations 10..17
+    Deal(gnSevenDevils, 5); // two packs, foundations 10..17
     ClearTable();
     TCard* Second = nullptr;
     for (TCard* C : G.Deck->Master)
@@ -336,7 +333,7 @@ TEST_F(AutoTest, ASecondAceGoesFourFoundationsAway) {
 class EndTest : public TRulesTest {};
 
 TEST_F(EndTest, GolfIsLostOnlyWhenNoTableauCardFitsTheWaste) {
-    Deal(Golf, 1);
+    Deal(gnGolf, 1);
     struct TCase {
         const char* Waste;
         std::vector<const char*> Tops;
@@ -361,7 +358,7 @@ TEST_F(EndTest, GolfIsLostOnlyWhenNoTableauCardFitsTheWaste) {
 }
 
 TEST_F(EndTest, GolfLossIsAnnouncedOnce) {
-    Deal(Golf, 1);
+    Deal(gnGolf, 1);
     ClearTable();
     Put(1, {"7H"});
     Put(2, {"2S"});
@@ -372,7 +369,7 @@ TEST_F(EndTest, GolfLossIsAnnouncedOnce) {
 }
 
 TEST_F(EndTest, IdiotWinsWithTheAcesAloneAndLosesOnFourSuits) {
-    Deal(Idiot, 1);
+    Deal(gnIdiot, 1);
     ClearTable();
     Put(2, {"AC"});
     Put(3, {"AD"});
@@ -387,7 +384,7 @@ TEST_F(EndTest, IdiotWinsWithTheAcesAloneAndLosesOnFourSuits) {
     EXPECT_EQ(IdiotEnd(), -1);
     G.EndCheck(G.WindowCanvas());
     EXPECT_EQ(Events(), QStringList{"message: Idiot: You are dumb."});
-    Deal(Idiot, 1);
+    Deal(gnIdiot, 1);
     ClearTable();
     Put(2, {"5C"});
     Put(3, {"AD"});

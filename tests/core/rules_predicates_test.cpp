@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int StackTestArea = 46;
-
 struct TAcceptCase {
     int Flags;
     std::vector<const char*> Stack; // bottom to top
@@ -47,7 +45,7 @@ TEST_F(CanAcceptTest, FollowsTheBuildingFlags) {
         {0x88, {"5H"}, "4H", true}, // same suit
         {0x88, {"5H"}, "4D", false},
     };
-    Deal(StackTestArea, 1);
+    Deal(gnStackTestArea, 1);
     for (const TAcceptCase& C : Cases) {
         ClearTable();
         S(0).RuleFlags = C.Flags;
@@ -59,7 +57,7 @@ TEST_F(CanAcceptTest, FollowsTheBuildingFlags) {
 }
 
 TEST_F(CanAcceptTest, ABusyStackTakesNothing) {
-    Deal(StackTestArea, 1);
+    Deal(gnStackTestArea, 1);
     ClearTable();
     S(0).RuleFlags = 0x620;
     S(0).Busy = 1;
@@ -71,7 +69,7 @@ TEST_F(CanAcceptTest, ABusyStackTakesNothing) {
 class PlacementTest : public TRulesTest {};
 
 TEST_F(PlacementTest, PlaceOnBestPrefersAFittingCardToAnEmptyStack) {
-    Deal(StackTestArea, 1);
+    Deal(gnStackTestArea, 1);
     ClearTable();
     for (int I = 0; I <= 4; ++I) S(I).RuleFlags = 0x484;
     Put(0, {"9D"});
@@ -93,7 +91,7 @@ TEST_F(PlacementTest, PlaceOnBestPrefersAFittingCardToAnEmptyStack) {
 }
 
 TEST_F(PlacementTest, SuitBonusPicksTheSameSuit) {
-    Deal(StackTestArea, 1);
+    Deal(gnStackTestArea, 1);
     ClearTable();
     for (int I = 0; I <= 3; ++I) S(I).RuleFlags = 0x404A0; // down, any suit, suit bonus
     Put(0, {"5H"});
@@ -106,7 +104,7 @@ TEST_F(PlacementTest, SuitBonusPicksTheSameSuit) {
 }
 
 TEST_F(PlacementTest, NothingLeavesOrReachesABusyStack) {
-    Deal(StackTestArea, 1);
+    Deal(gnStackTestArea, 1);
     ClearTable();
     for (int I = 0; I <= 2; ++I) S(I).RuleFlags = 0x620;
     Put(0, {"5H"});
@@ -145,7 +143,7 @@ TEST_F(PlacementTest, PlaceAcePairsTwoPackFoundationsFourApart) {
 }
 
 TEST_F(PlacementTest, RunFitsLeavesTheTargetAsItWas) {
-    Deal(StackTestArea, 1);
+    Deal(gnStackTestArea, 1);
     ClearTable();
     S(1).RuleFlags = 0x484;
     Put(0, {"9D", "8S", "7H"});
@@ -166,7 +164,7 @@ TEST_F(PlacementTest, RunFitsLeavesTheTargetAsItWas) {
 }
 
 TEST_F(PlacementTest, RunTestsOnGroups) {
-    Deal(StackTestArea, 1);
+    Deal(gnStackTestArea, 1);
     ClearTable();
     auto Group = [&](std::initializer_list<const char*> BottomUp) {
         auto* M = new TMve(mkTransfer, nullptr);

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int Klondike = 25, Golf = 19;
-
 // While it lives, the process is held to file permission bits even when it runs as root
 // (as the tests here do): the capabilities that override them are out of effect.
 class TPermissionsHold {
@@ -69,7 +67,7 @@ protected:
         EXPECT_TRUE(FirstRun) << What;
         EXPECT_EQ(O, TGameOptions{}) << What;
         EXPECT_TRUE(Stats->Names[0].isEmpty()) << What;
-        EXPECT_EQ(Stats->Stats[0][Klondike], Stat_Info{}) << What;
+        EXPECT_EQ(Stats->Stats[0][gnKlondike], Stat_Info{}) << What;
         ASSERT_EQ(KeptFiles().size(), 1) << What;
         EXPECT_FALSE(QFileInfo::exists(IniPath())) << What;
         const QString Message = Stats->TakeSettingsMessage();
@@ -141,7 +139,7 @@ TEST_F(DamagedFiles, RootReadsAFileWithoutReadPermissionAsItIs) {
     TGameOptions O;
     EXPECT_FALSE(Stats->ReadSettings(O));
     EXPECT_EQ(O.CardBack, 60);
-    EXPECT_EQ(Stats->Stats[0][Klondike], (Stat_Info{3, 10, 0}));
+    EXPECT_EQ(Stats->Stats[0][gnKlondike], (Stat_Info{3, 10, 0}));
     EXPECT_TRUE(KeptFiles().isEmpty());
     EXPECT_TRUE(Stats->SettingsMessage().isEmpty());
 }
@@ -152,9 +150,9 @@ TEST_F(DamagedFiles, UnreadableCountsStartFromZeroAndTheFileIsCopiedAsideOnce) {
     TGameOptions O;
     EXPECT_FALSE(Stats->ReadSettings(O));
     EXPECT_EQ(O.CardBack, 60); // the rest of the file is believed
-    EXPECT_EQ(Stats->Stats[0][Klondike], (Stat_Info{3, 10, 0}));
+    EXPECT_EQ(Stats->Stats[0][gnKlondike], (Stat_Info{3, 10, 0}));
     EXPECT_EQ(Stats->Stats[0][21], (Stat_Info{7, 8, 9}));
-    EXPECT_EQ(Stats->Stats[0][Golf], Stat_Info{});
+    EXPECT_EQ(Stats->Stats[0][gnGolf], Stat_Info{});
     EXPECT_EQ(Stats->Stats[0][29], Stat_Info{});
     EXPECT_EQ(Stats->Stats[0][18], Stat_Info{});
     ASSERT_EQ(KeptFiles().size(), 1);
@@ -162,7 +160,7 @@ TEST_F(DamagedFiles, UnreadableCountsStartFromZeroAndTheFileIsCopiedAsideOnce) {
     EXPECT_EQ(IniText(), Bytes);
     EXPECT_TRUE(Stats->TakeSettingsMessage().contains(KeptFiles()[0]));
 
-    Stats->Stats[0][Golf] = {1, 1, 0};
+    Stats->Stats[0][gnGolf] = {1, 1, 0};
     ASSERT_TRUE(Stats->WriteSettings(O));
     EXPECT_TRUE(SectionLines(IniText(), "Stats for Ann").contains("Golf=1 1 0"));
     EXPECT_EQ(KeptFiles().size(), 1);

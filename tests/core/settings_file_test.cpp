@@ -2,22 +2,20 @@
 
 namespace {
 
-constexpr int Klondike = 25, Golf = 19, Pyramid = 29, StackTestArea = 46;
-
 TEST_F(StoreFiles, FirstRunHasTheDefaults) {
     TGameOptions O;
     O.CardBack = 60; // whatever the game held, a load sets every option
     O.AutoMove = false;
-    O.GameIndex = Klondike;
-    Stats->Stats[0][Klondike] = {1, 2, 3};
+    O.GameIndex = gnKlondike;
+    Stats->Stats[0][gnKlondike] = {1, 2, 3};
     EXPECT_TRUE(Stats->ReadSettings(O));
-    EXPECT_EQ(O.GameIndex, Pyramid);
+    EXPECT_EQ(O.GameIndex, gnPyramid);
     EXPECT_EQ(O.CardBack, 55);
     EXPECT_TRUE(O.AutoMove);
     EXPECT_TRUE(O.AskName);
     EXPECT_EQ(O.PlayerIndex, 0);
     EXPECT_EQ(O.Window, (TWindowPos{0, 0, 640, 480}));
-    EXPECT_EQ(Stats->Stats[0][Klondike], Stat_Info{});
+    EXPECT_EQ(Stats->Stats[0][gnKlondike], Stat_Info{});
     EXPECT_TRUE(Stats->SettingsMessage().isEmpty());
     int X = 9, Y = 9, W = 9, H = 9;
     Stats->IniWindowPos(X, Y, W, H);
@@ -28,8 +26,8 @@ TEST_F(StoreFiles, AFileWithoutVersionIsAFirstRunButStillLoads) {
     WriteAll(IniPath(), "[Options]\nInitial=Golf\nUser0=Ann\n[Stats for Ann]\nGolf=1 2 0\n");
     TGameOptions O;
     EXPECT_TRUE(Stats->ReadSettings(O));
-    EXPECT_EQ(O.GameIndex, Golf);
-    EXPECT_EQ(Stats->Stats[0][Golf], (Stat_Info{1, 2, 0}));
+    EXPECT_EQ(O.GameIndex, gnGolf);
+    EXPECT_EQ(Stats->Stats[0][gnGolf], (Stat_Info{1, 2, 0}));
 }
 
 struct TOptionCase {
@@ -53,7 +51,7 @@ TEST_F(StoreFiles, OptionsGetTheirDefaultsAndCorrections) {
         {"AutoMove=0\nAsk4Name=0", With([](TGameOptions& O) { O.AutoMove = O.AskName = false; })},
         {"AutoMove=yes\nAsk4Name=", {}},
         {"AutoMove=2", {}},
-        {"Initial=Klondike", With([](TGameOptions& O) { O.GameIndex = Klondike; })},
+        {"Initial=Klondike", With([](TGameOptions& O) { O.GameIndex = gnKlondike; })},
         {"Initial=klondike", {}},
         {"Initial=Patience", {}},
         {"CurrPlyr=31", With([](TGameOptions& O) { O.PlayerIndex = 31; })},
@@ -82,7 +80,7 @@ TEST_F(StoreFiles, OptionsGetTheirDefaultsAndCorrections) {
 
 TEST_F(StoreFiles, ANewFileHoldsTheOptionsAndOneSectionPerPlayer) {
     Stats->Names[0] = "Ann";
-    Stats->Stats[0][Klondike] = {3, 10, 0};
+    Stats->Stats[0][gnKlondike] = {3, 10, 0};
     ASSERT_TRUE(Stats->WriteSettings(TGameOptions{}));
     const QByteArray Text = IniText();
     EXPECT_TRUE(Text.startsWith("[Options]\nVersion=2.2\nInitial=Pyramid\nCardBack=55\n"
@@ -107,7 +105,7 @@ TEST_F(StoreFiles, ALoadSaveLoadRoundTripKeepsEverything) {
             Stats->Stats[size_t(P)][size_t(G)] = {P + G, 2 * G + 100 * P, G % 3 - P};
     }
     TGameOptions O;
-    O.GameIndex = StackTestArea;
+    O.GameIndex = gnStackTestArea;
     O.CardBack = 61;
     O.AutoMove = false;
     O.AskName = false;
@@ -134,9 +132,9 @@ TEST_F(StoreFiles, SectionsAndKeysMatchInAnyLetterCase) {
     TGameOptions O;
     EXPECT_FALSE(Stats->ReadSettings(O));
     ASSERT_EQ(Stats->Names[0], "Ann");
-    EXPECT_EQ(Stats->Stats[0][Klondike], (Stat_Info{3, 10, 0}));
-    EXPECT_EQ(Stats->Stats[0][Golf], Stat_Info{}); // differs in more than letter case
-    EXPECT_EQ(Stats->Stats[0][Pyramid], Stat_Info{});
+    EXPECT_EQ(Stats->Stats[0][gnKlondike], (Stat_Info{3, 10, 0}));
+    EXPECT_EQ(Stats->Stats[0][gnGolf], Stat_Info{}); // differs in more than letter case
+    EXPECT_EQ(Stats->Stats[0][gnPyramid], Stat_Info{});
 
     // A save spells every section and key as the program does, and keeps what it does not know.
     ASSERT_TRUE(Stats->WriteSettings(O));
@@ -167,7 +165,7 @@ TEST_F(StoreFiles, PlayersWhoseNamesDifferOnlyInLetterCaseKeepTheirOwnStatistics
     const char* Names[] = {"Ann", "Bob", "ann", "ANN", "Stats for Ann"};
     for (int P = 0; P < 5; ++P) {
         Stats->Names[size_t(P)] = Names[P];
-        Stats->Stats[size_t(P)][Klondike] = {P, 10 + P, 0};
+        Stats->Stats[size_t(P)][gnKlondike] = {P, 10 + P, 0};
     }
     ASSERT_TRUE(Stats->WriteSettings(TGameOptions{}));
     const QByteArray Text = IniText();
@@ -189,20 +187,20 @@ TEST_F(StoreFiles, NamesTheFileCannotHoldAreNormalisedOnLoad) {
     Stats->ReadSettings(O);
     EXPECT_EQ(Stats->Names[0], "A-b (x)");
     EXPECT_TRUE(Stats->Names[1].isEmpty());
-    EXPECT_EQ(Stats->Stats[0][Golf], (Stat_Info{1, 2, 0}));
+    EXPECT_EQ(Stats->Stats[0][gnGolf], (Stat_Info{1, 2, 0}));
 }
 
 TEST_F(StoreFiles, ANameThatReachedTheStoreUnnormalisedIsSavedAsTheFileCanHoldIt) {
     Stats->Names[0] = "A]b\n";
     Stats->Names[1] = "\x01"; // nothing the file can hold: saved as a free slot
-    Stats->Stats[0][Golf] = {1, 2, 0};
+    Stats->Stats[0][gnGolf] = {1, 2, 0};
     ASSERT_TRUE(Stats->WriteSettings(TGameOptions{}));
     EXPECT_FALSE(SectionLines(IniText(), "Options").join(' ').contains("User1"));
     TGameOptions O;
     auto Again = Reload(O);
     EXPECT_EQ(Again->Names[0], "A)b");
     EXPECT_TRUE(Again->Names[1].isEmpty());
-    EXPECT_EQ(Again->Stats[0][Golf], (Stat_Info{1, 2, 0}));
+    EXPECT_EQ(Again->Stats[0][gnGolf], (Stat_Info{1, 2, 0}));
 }
 
 } // namespace

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int Klondike = 25, Golf = 19, Pyramid = 29;
-
 std::vector<int> Order(const TDeck& D) {
     std::vector<int> Out;
     for (int I = 0; I < D.CardCount; ++I)
@@ -39,7 +37,7 @@ TEST_F(StoreAndGame, AFirstRunSelectsPyramidWithTheDefaults) {
     T.G->CardBack = 60;
     T.G->AskName = false;
     EXPECT_TRUE(Stats->LoadSettings(*T.G));
-    EXPECT_EQ(T.G->GameIndex, Pyramid);
+    EXPECT_EQ(T.G->GameIndex, gnPyramid);
     EXPECT_EQ(T.Host.Caption.section(" - ", 0, 0), "Pyramid");
     EXPECT_EQ(T.G->CardBack, 55);
     EXPECT_TRUE(T.G->AutoMove);
@@ -56,14 +54,14 @@ TEST_F(StoreAndGame, LoadSettingsPutsTheOptionsIntoTheGame) {
                         "[Window]\nxpos=10\nypos=20\nwidth=800\nheight=600\n"
                         "[Stats for Bob]\nKlondike=3 10 0\n");
     EXPECT_FALSE(Stats->LoadSettings(*T.G));
-    EXPECT_EQ(T.G->GameIndex, Klondike);
+    EXPECT_EQ(T.G->GameIndex, gnKlondike);
     EXPECT_EQ(T.G->CardBack, 61);
     EXPECT_FALSE(T.G->AutoMove);
     EXPECT_FALSE(T.G->AskName);
     EXPECT_EQ(T.G->PlayerIndex, 1);
     EXPECT_EQ((TWindowPos{T.G->WindowLeft, T.G->WindowTop, T.G->TableWidth, T.G->TableHeight}),
               (TWindowPos{10, 20, 800, 600}));
-    EXPECT_EQ(Stats->Stats[1][Klondike], (Stat_Info{3, 10, 0}));
+    EXPECT_EQ(Stats->Stats[1][gnKlondike], (Stat_Info{3, 10, 0}));
     EXPECT_GT(T.G->StackCount, 0);
     ExpectDealShown(T);
 }
@@ -71,13 +69,13 @@ TEST_F(StoreAndGame, LoadSettingsPutsTheOptionsIntoTheGame) {
 TEST_F(StoreAndGame, AWindowWithNoHeightStillSelectsTheGame) {
     WriteAll(IniPath(), "[Options]\nVersion=2.2\nInitial=Golf\n[Window]\nwidth=0\nheight=0\n");
     Stats->LoadSettings(*T.G);
-    EXPECT_EQ(T.G->GameIndex, Golf);
+    EXPECT_EQ(T.G->GameIndex, gnGolf);
     EXPECT_EQ(T.G->TableWidth, 640);
     EXPECT_EQ(T.G->TableHeight, 0);
 }
 
 TEST_F(StoreAndGame, SaveSettingsWritesWhatTheGameHolds) {
-    T.G->SelectGame(Golf);
+    T.G->SelectGame(gnGolf);
     T.G->CardBack = 58;
     T.G->AutoMove = false;
     T.G->PlayerIndex = 0;
@@ -99,7 +97,7 @@ TEST_F(StoreAndGame, ImportLegacySelectsTheImportedGame) {
     WriteAll(IniPath(), "[Options]\nVersion=2.2\nInitial=Golf\nCardBack=66\n");
     T.G->AutoMove = false; // an option the old file leaves alone stays as it was
     ASSERT_TRUE(Stats->ImportLegacy(*T.G));
-    EXPECT_EQ(T.G->GameIndex, Klondike);
+    EXPECT_EQ(T.G->GameIndex, gnKlondike);
     EXPECT_EQ(T.G->CardBack, 57);
     EXPECT_FALSE(T.G->AutoMove);
     EXPECT_EQ(Stats->Names[0], "Ann");

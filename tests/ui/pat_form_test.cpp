@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int Klondike = 25, Golf = 19, Pyramid = 29;
-
 QPoint Centre(const TGame& G, int StackIndex) {
     const TStack& S = *G.GetStack(StackIndex);
     return QPoint(S.X + G.CardWidth / 2, S.Y + G.CardHeight / 2);
@@ -67,7 +65,7 @@ protected:
 
 TEST_F(FormTest, FirstRunAsksTheNameAndWelcomes) {
     Start();
-    EXPECT_EQ(G().GetGameIndex(), Pyramid);
+    EXPECT_EQ(G().GetGameIndex(), gnPyramid);
     EXPECT_TRUE(Form->WelcomeIsDue());
     Runner.Scripts.push_back([](QDialog& D) {
         auto& Who = static_cast<TWhoAreYouDlg&>(D);
@@ -79,7 +77,7 @@ TEST_F(FormTest, FirstRunAsksTheNameAndWelcomes) {
     QCoreApplication::processEvents();
     EXPECT_EQ(Runner.Dialogs, QStringList({"TWhoAreYouDlg", "TWelcomeDlg"}));
     EXPECT_EQ(Stats().Names[0], "Zed");
-    EXPECT_EQ(Record(0, Pyramid).Played, 1);
+    EXPECT_EQ(Record(0, gnPyramid).Played, 1);
     EXPECT_FALSE(Form->WelcomeIsDue());
     EXPECT_EQ(Form->windowTitle(), DealCaption("Pyramid"));
     // Shown again (after a minimize, say), the window asks nothing.
@@ -94,7 +92,7 @@ TEST_F(FormTest, AKnownPlayerIsNotAsked) {
     Form->show();
     QCoreApplication::processEvents();
     EXPECT_TRUE(Runner.Dialogs.isEmpty());
-    EXPECT_EQ(G().GetGameIndex(), Klondike);
+    EXPECT_EQ(G().GetGameIndex(), gnKlondike);
     EXPECT_EQ(Current().Played, 1);
 }
 
@@ -174,7 +172,7 @@ TEST_F(FormTest, SelectGameMenuListsEveryGameOnceInOrder) {
     for (int No = 0; No < GameCount; ++No) {
         EXPECT_EQ(Form->GameMenuItems[size_t(No)]->data().toInt(), No);
         EXPECT_EQ(Form->GameMenuItems[size_t(No)]->text(), GameTable[size_t(No)].Name);
-        EXPECT_EQ(Form->GameMenuItems[size_t(No)]->isChecked(), No == Klondike);
+        EXPECT_EQ(Form->GameMenuItems[size_t(No)]->isChecked(), No == gnKlondike);
     }
 }
 
@@ -244,24 +242,24 @@ TEST_F(FormTest, SelectingAGamePlaysTheSameDealNumberThere) {
     StartQuiet();
     const uint32_t Deal = DealRand->SavedSeed;
     PlayOnce();
-    Form->GameMenuItems[Golf]->trigger();
-    EXPECT_EQ(G().GetGameIndex(), Golf);
+    Form->GameMenuItems[gnGolf]->trigger();
+    EXPECT_EQ(G().GetGameIndex(), gnGolf);
     EXPECT_EQ(DealRand->SavedSeed, Deal);
     EXPECT_EQ(Form->windowTitle(), DealCaption("Golf"));
-    EXPECT_TRUE(Form->GameMenuItems[Golf]->isChecked());
-    EXPECT_FALSE(Form->GameMenuItems[Klondike]->isChecked());
-    EXPECT_EQ(Record(0, Klondike).Played, 1);
-    EXPECT_EQ(Record(0, Golf).Played, 1);
+    EXPECT_TRUE(Form->GameMenuItems[gnGolf]->isChecked());
+    EXPECT_FALSE(Form->GameMenuItems[gnKlondike]->isChecked());
+    EXPECT_EQ(Record(0, gnKlondike).Played, 1);
+    EXPECT_EQ(Record(0, gnGolf).Played, 1);
     // Left untouched, the Golf deal is not counted.
-    Form->GameMenuItems[Klondike]->trigger();
-    EXPECT_EQ(Record(0, Golf).Played, 0);
-    EXPECT_EQ(Record(0, Klondike).Played, 2);
+    Form->GameMenuItems[gnKlondike]->trigger();
+    EXPECT_EQ(Record(0, gnGolf).Played, 0);
+    EXPECT_EQ(Record(0, gnKlondike).Played, 2);
     // The game in play restarts its deal.
     const auto Order = DeckOrder(G());
     Click(Centre(G(), G().StockIdx));
-    Form->GameMenuItems[Klondike]->trigger();
+    Form->GameMenuItems[gnKlondike]->trigger();
     EXPECT_EQ(DeckOrder(G()), Order);
-    EXPECT_TRUE(Form->GameMenuItems[Klondike]->isChecked());
+    EXPECT_TRUE(Form->GameMenuItems[gnKlondike]->isChecked());
 }
 
 TEST_F(FormTest, CommandsThatChangeTheTableWaitWhileCardsFly) {
@@ -272,13 +270,13 @@ TEST_F(FormTest, CommandsThatChangeTheTableWaitWhileCardsFly) {
     G().SetAnimating(true);
     for (QAction* A :
          {Form->NewMItm, Form->RestartMItm, Form->ChooseDealMItm, Form->UndoMItm, Form->RedoMItm,
-          Form->SetBookmarkMItm, Form->RestoreBookmarkMItm, Form->GameMenuItems[Golf]})
+          Form->SetBookmarkMItm, Form->RestoreBookmarkMItm, Form->GameMenuItems[gnGolf]})
         A->trigger();
     EXPECT_EQ(DeckOrder(G()), Order);
     EXPECT_EQ(Form->windowTitle(), Caption);
-    EXPECT_EQ(G().GetGameIndex(), Klondike);
-    EXPECT_TRUE(Form->GameMenuItems[Klondike]->isChecked());
-    EXPECT_FALSE(Form->GameMenuItems[Golf]->isChecked());
+    EXPECT_EQ(G().GetGameIndex(), gnKlondike);
+    EXPECT_TRUE(Form->GameMenuItems[gnKlondike]->isChecked());
+    EXPECT_FALSE(Form->GameMenuItems[gnGolf]->isChecked());
     EXPECT_EQ(Current().Played, 1);
     // The statistics, design, name and About commands still open their dialogs.
     for (QAction* A : {Form->ThisStatsMItm, Form->AllStatsMItm, Form->DesignMItm, Form->SetNameMItm,
@@ -306,9 +304,9 @@ TEST_F(FormTest, CardsInFlightHoldTheCommandsBackUntilTheyLand) {
     ASSERT_TRUE(Flying);
     const uint32_t Deal = DealRand->SavedSeed;
     Form->NewMItm->trigger();
-    Form->GameMenuItems[Golf]->trigger();
+    Form->GameMenuItems[gnGolf]->trigger();
     EXPECT_EQ(DealRand->SavedSeed, Deal);
-    EXPECT_EQ(G().GetGameIndex(), Klondike);
+    EXPECT_EQ(G().GetGameIndex(), gnKlondike);
     // The 50 ms timer flies the cards home.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !G().IsAnimating(); }, 10000));
     Form->NewMItm->trigger();
@@ -492,7 +490,7 @@ TEST_F(FormTest, ClosingSavesAndTheNextStartRestoresEverything) {
     QCoreApplication::processEvents();
     ASSERT_EQ(G().TableWidth, 700);
     ASSERT_EQ(G().TableHeight, 500);
-    Form->GameMenuItems[Golf]->trigger();
+    Form->GameMenuItems[gnGolf]->trigger();
     PlayOnce();
     Form->CardBackDlg->CardBar->setValue(58);
     Form->CardBackDlg->OKBtnClick();
@@ -505,17 +503,17 @@ TEST_F(FormTest, ClosingSavesAndTheNextStartRestoresEverything) {
     EXPECT_TRUE(Ini.contains("Golf=0 1 0\n"));
     Form.reset();
     Start();
-    EXPECT_EQ(G().GetGameIndex(), Golf);
+    EXPECT_EQ(G().GetGameIndex(), gnGolf);
     EXPECT_EQ(G().GetCardBack(), 58);
     EXPECT_TRUE(G().GetAutoMove());
     EXPECT_TRUE(Form->AutoMoveMItm->isChecked());
     EXPECT_FALSE(G().AskName);
-    EXPECT_TRUE(Form->GameMenuItems[Golf]->isChecked());
+    EXPECT_TRUE(Form->GameMenuItems[gnGolf]->isChecked());
     EXPECT_EQ(Form->pos(), QPoint(30, 40));
     EXPECT_EQ(G().TableWidth, 700);
     EXPECT_EQ(G().TableHeight, 500);
-    EXPECT_EQ(Record(0, Golf).Played, 2); // the one played, and the one just dealt
-    EXPECT_EQ(Record(0, Klondike).Played, 0);
+    EXPECT_EQ(Record(0, gnGolf).Played, 2); // the one played, and the one just dealt
+    EXPECT_EQ(Record(0, gnKlondike).Played, 0);
     Form->show();
     QCoreApplication::processEvents();
     EXPECT_EQ(Form->Table().size(), QSize(700, 459));

@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr int Klondike = 25, Golf = 19;
-
 class TSolver {
 public:
     TSolver(int GameNo, uint32_t DealNo, long Budget) : GameNo(GameNo), Budget(Budget) {
@@ -63,8 +61,8 @@ private:
     std::string Key() { return Position(G()).join('\n').toStdString(); }
 
     std::vector<QString> Candidates() {
-        if (GameNo == Klondike) return KlondikeCandidates();
-        if (GameNo == Golf) return GolfCandidates();
+        if (GameNo == gnKlondike) return KlondikeCandidates();
+        if (GameNo == gnGolf) return GolfCandidates();
         return GenericCandidates();
     }
 
