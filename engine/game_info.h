@@ -95,38 +95,39 @@ enum : int { erGoesOn = 0, erWon = 1, erLost = -1 };
 
 // One game: everything about it but its rule code, which it names in six slots, and a
 // seventh for the games that compute their score from the position (undo and redo call it).
+// A field left out of a row means none: no runs, no stack range, an empty slot.
 struct Game_Info {
-    const char* Name;
-    const char* HelpKey;
-    int32_t CardSize;
-    uint8_t ScorePos;
-    int32_t StartScore;
-    uint8_t DeckCount;
-    uint8_t StackCount;
-    const char* Layout;
-    std::array<Coord_Run, 8> XRuns;
-    std::array<Coord_Run, 8> YRuns;
-    std::array<Coord_Run, 6> LayerRuns;
-    std::array<Value_Run, 5> PickRuns;
-    std::array<Value_Run, 5> RuleRuns;
-    std::array<Value_Run, 5> ShowRuns;
-    uint16_t Spacing;
-    uint8_t StockIdx;
-    uint8_t WasteLo, WasteHi;
-    uint8_t ReserveLo, ReserveHi;
-    uint8_t TableauLo, TableauHi;
-    uint8_t FoundLo, FoundHi;
-    TDealProc DealProc;
-    TClickRule ClickRule;
-    TDropRule DropRule;
-    TAutoRule AutoRule;
-    TEndTest EndTest;
-    TEndAction EndAction;
+    const char* Name = "";
+    const char* HelpKey = "";
+    int32_t CardSize = 0;
+    uint8_t ScorePos = 0;
+    int32_t StartScore = 0;
+    uint8_t DeckCount = 1;
+    uint8_t StackCount = 0;
+    const char* Layout = "";
+    std::array<Coord_Run, 8> XRuns{};
+    std::array<Coord_Run, 8> YRuns{};
+    std::array<Coord_Run, 6> LayerRuns{};
+    std::array<Value_Run, 5> PickRuns{};
+    std::array<Value_Run, 5> RuleRuns{};
+    std::array<Value_Run, 5> ShowRuns{};
+    uint16_t Spacing = 0;
+    uint8_t StockIdx = NoStack;
+    uint8_t WasteLo = NoStack, WasteHi = NoStack;
+    uint8_t ReserveLo = NoStack, ReserveHi = NoStack;
+    uint8_t TableauLo = NoStack, TableauHi = NoStack;
+    uint8_t FoundLo = NoStack, FoundHi = NoStack;
+    TDealProc DealProc = nullptr;
+    TClickRule ClickRule = nullptr;
+    TDropRule DropRule = nullptr;
+    TAutoRule AutoRule = nullptr;
+    TEndTest EndTest = nullptr;
+    TEndAction EndAction = nullptr;
     TScoreProc ScoreProc = nullptr;
 };
 
+// Every game the program can play, by game number. The game object is handed them.
 using TGameRows = std::array<Game_Info, GameCount>;
-extern const TGameRows GameTable;
 
 struct TCardSize {
     int Width = 0;

@@ -15,28 +15,6 @@ class TCanvas;
 class TCard;
 class TMve;
 
-// Building flags: which cards a stack accepts.
-enum : int {
-    rfNoDrop = 0x1,
-    rfSameColour = 0x2,
-    rfAltColour = 0x4,
-    rfSameSuit = 0x8,
-    rfOtherSuit = 0x10,
-    rfAnySuit = 0x20,
-    rfUp = 0x40,
-    rfDown = 0x80,
-    rfAnyRank = 0x200,
-    rfEmptyAny = 0x400,
-    rfEmptyNone = 0x800,
-    rfEmptyKing = 0x1000,
-    rfEmptyAce = 0x2000,
-    rfLimit = 0x4000,
-    rfEmptyOnly = 0x8000,
-    rfWrap = 0x10000,
-    rfOverFaceDown = 0x20000,
-    rfSuitBonus = 0x40000,
-};
-
 // Small helpers over the running game's stacks.
 inline TStack& Stk(int I) {
     return *Game->GetStack(I);

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "engine/int_stack.h"
+#include "stacks/stack_flags.h"
 #include "ui/canvas.h"
 
 #include <vector>
 
 class TCard;
-
-// Pick flags: how a press on the stack acts.
-enum : int { pfClick = 1, pfTopCard = 2, pfRun = 4, pfNullWhenEmpty = 8 };
-// Show flags: how the stack is drawn.
-enum : int { sfEmptyMark = 1, sfHidden = 2, sfFaceDown = 4, sfCountLabel = 8 };
 
 // Every place on the table that holds cards. Cards is what is drawn; Committed is what the
 // stack will hold once every card motion in flight has landed. While Busy is 0 both hold
@@ -18,8 +14,8 @@ enum : int { sfEmptyMark = 1, sfHidden = 2, sfFaceDown = 4, sfCountLabel = 8 };
 class TStack {
 public:
     int PickFlags = pfRun;
-    int RuleFlags = 0x620;
-    int ShowFlags = 16;
+    int RuleFlags = rfAnySuit | rfAnyRank | rfEmptyAny;
+    int ShowFlags = sfPlain;
     int Count = 0;
     int Limit = 13;
     int Counter = 0;

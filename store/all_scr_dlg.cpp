@@ -1,6 +1,7 @@
 #include "store/all_scr_dlg.h"
 
 #include "engine/game.h"
+#include "rules/game_table.h"
 #include "store/all_stats.h"
 #include "store/percent_text.h"
 #include "store/stats_grid.h"

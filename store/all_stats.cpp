@@ -1,5 +1,7 @@
 #include "store/all_stats.h"
 
+#include "rules/game_table.h"
+
 #include <QDir>
 #include <QStandardPaths>
 

@@ -1,5 +1,6 @@
 // The settings file "Qmoor.Ini": reading it into the store and an options record, and
 // writing them back.
+#include "rules/game_table.h"
 #include "store/all_stats.h"
 #include "store/ini_file.h"
 

@@ -4,6 +4,7 @@
 #include "cards/rand.h"
 #include "engine/deal_commands.h"
 #include "engine/game.h"
+#include "rules/game_table.h"
 #include "store/all_scr_dlg.h"
 #include "store/all_stats.h"
 #include "store/one_scr_dlg.h"

@@ -1,3 +1,4 @@
+#include "rules/game_table.h"
 #include "tests/core/area_fixture.h"
 
 namespace {

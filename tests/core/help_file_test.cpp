@@ -1,4 +1,5 @@
 #include "engine/game_info.h"
+#include "rules/game_table.h"
 
 #include <gtest/gtest.h>
 

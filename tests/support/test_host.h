@@ -3,6 +3,7 @@
 #include "cards/rand.h"
 #include "engine/game.h"
 #include "engine/host.h"
+#include "rules/game_table.h"
 #include "ui/canvas.h"
 
 #include <QImage>

@@ -1,5 +1,6 @@
 // The main window: start-up, the menu and its commands, the played bookkeeping, the mouse,
 // resizing, and saving everything when it closes.
+#include "rules/game_table.h"
 #include "tests/ui/ui_fixture.h"
 
 #include "cards/card.h"

@@ -1,6 +1,7 @@
 #include "tools/cli/cli_window.h"
 
 #include "engine/deal_commands.h"
+#include "rules/game_table.h"
 #include "ui/deal_number.h"
 
 TCliWindow::TCliWindow() {

@@ -1,6 +1,7 @@
 // quellmoor-cli: the game without a window, for tests, bug reports and benchmarks.
 
 #include "engine/game_info.h"
+#include "rules/game_table.h"
 #include "tools/cli/cli_host.h"
 #include "tools/cli/cli_window.h"
 #include "tools/cli/position.h"

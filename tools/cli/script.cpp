@@ -1,6 +1,7 @@
 #include "tools/cli/script.h"
 
 #include "engine/game.h"
+#include "rules/game_table.h"
 #include "stacks/stack.h"
 #include "tools/cli/cli_window.h"
 #include "tools/cli/points.h"

@@ -11,6 +11,7 @@
 #include "engine/game.h"
 #include "engine/game_info.h"
 #include "engine/move.h"
+#include "rules/game_table.h"
 #include "rules/rules.h"
 #include "stacks/stack.h"
 #include "tools/cli/cli_window.h"

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/game_info.h"
+
+// Every game the program offers, with the rule procedures it names.
+extern const TGameRows GameTable;
