@@ -1,0 +1,103 @@
+#pragma once
+
+#include "tests/core/rules_fixture.h"
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+// Random play on one game: presses, double clicks and drags of random cards onto random
+// stacks, half of the time while the cards of the automatic moves before are still in
+// flight. No action may lose or duplicate a card; a settled table keeps its drawn and
+// committed lists alike; undoing everything gives back the deal. A game family's test file
+// instantiates it with its games.
+class MonkeyTest : public TRulesTest, public ::testing::WithParamInterface<int> {
+protected:
+    std::string Table() {
+        std::string Out;
+        for (int I = 0; I < G.StackCount; ++I) Out += Show(I) + "|";
+        return Out + std::to_string(G.Score);
+    }
+    // Every card of the deck on exactly one committed list, at the place it records.
+    void ExpectCommitted(const char* After) {
+        int Total = 0;
+        for (int I = 0; I < G.StackCount; ++I) {
+            const TStack& St = S(I);
+            Total += St.GetCommittedCount();
+            for (int P = 0; P < St.GetCommittedCount(); ++P) {
+                const TCard* C = St.Committed[size_t(P)];
+                if (C == BlankCard()) continue;
+                ASSERT_EQ(C->AltStackIndex, I) << After;
+                ASSERT_EQ(C->AltStackPos, P) << After;
+            }
+        }
+        ASSERT_EQ(Total, 52 * G.GetDeckCount()) << After;
+    }
+    // A settled table: nothing in flight, the drawn lists as the committed ones.
+    void ExpectSettled(const char* After) {
+        ExpectCommitted(After);
+        for (int I = 0; I < G.StackCount; ++I) {
+            const TStack& St = S(I);
+            ASSERT_EQ(St.Cards, St.Committed) << After << " stack " << I;
+            ASSERT_FALSE(St.IsBusy());
+            for (int P = 0; P < St.GetCount(); ++P) {
+                if (St.Cards[size_t(P)] == BlankCard()) continue;
+                ASSERT_EQ(St.Cards[size_t(P)]->StackIndex, I);
+                ASSERT_EQ(St.Cards[size_t(P)]->StackPos, P);
+            }
+        }
+    }
+    void RandomAction(std::mt19937& Rng) {
+        const int I = int(Rng() % uint32_t(G.StackCount));
+        const int Count = S(I).GetCount();
+        const int Kind = int(Rng() % 4);
+        if (Count == 0) {
+            if (Kind != 0 || !(S(I).PickFlags & pfNullWhenEmpty)) return;
+            int X = 0, Y = 0; // the empty stock: a redeal where the game has one
+            S(I).IndexPos(0, X, Y);
+            G.PressCard(G.WindowCanvas(), {X + 3, Y + 3});
+            G.Release(G.WindowCanvas(), {X + 3, Y + 3});
+        } else if (Kind == 0) {
+            Click(I, Count - 1);
+        } else if (Kind == 1) {
+            DoubleClick(I, Count - 1);
+        } else {
+            Drag(I, int(Rng() % uint32_t(Count)), int(Rng() % uint32_t(G.StackCount)));
+        }
+    }
+    // Half of the time every card lands; otherwise a few timer steps pass, or none.
+    void LetTimePass(std::mt19937& Rng) {
+        if (Rng() % 2 == 0) {
+            Land();
+            return;
+        }
+        for (int Ticks = int(Rng() % 4); Ticks > 0; --Ticks) G.TimerStep(G.WindowCanvas());
+    }
+    void Play(int GameNo, uint32_t DealNo, int Steps) {
+        Deal(GameNo, DealNo);
+        const std::string Opening = Table();
+        std::mt19937 Rng(DealNo * 47 + uint32_t(GameNo));
+        for (int Step = 0; Step < Steps && !G.IsGameOver(); ++Step) {
+            RandomAction(Rng);
+            ++Actions;
+            LetTimePass(Rng);
+            if (G.GetMotions().Count > 0) {
+                ++InFlight;
+                ExpectCommitted("an action with cards in flight");
+            } else {
+                ExpectSettled("an action");
+            }
+            if (HasFatalFailure()) return;
+            MostMoves = std::max(MostMoves, G.History.Count);
+        }
+        Land();
+        if (G.IsGameOver()) return;
+        while (G.History.Count > 0) G.Undo();
+        ExpectSettled("undoing everything");
+        EXPECT_EQ(Table(), Opening) << "game " << GameNo << " deal " << DealNo;
+    }
+
+    int MostMoves = 0;
+    int Actions = 0;
+    int InFlight = 0; // actions after which cards were still in flight
+};
