@@ -2,8 +2,8 @@
 
 #include "engine/game.h"
 #include "engine/layout.h"
-#include "ui/canvas.h"
-#include "ui/card_rend.h"
+#include "draw/canvas.h"
+#include "draw/card_rend.h"
 
 namespace {
 thread_local constinit TCard NullCardObject(16, 16);

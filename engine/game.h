@@ -4,9 +4,9 @@
 #include "engine/game_info.h"
 #include "engine/host.h"
 #include "engine/move.h"
-#include "ui/canvas.h"
-#include "ui/card_rend.h"
-#include "ui/motion.h"
+#include "draw/canvas.h"
+#include "draw/card_rend.h"
+#include "engine/motion.h"
 
 #include <QImage>
 #include <QPoint>

@@ -3,7 +3,7 @@
 #include "cards/card.h"
 #include "engine/game.h"
 #include "stacks/stack.h"
-#include "ui/canvas.h"
+#include "draw/canvas.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/int_stack.h"
+#include "stacks/int_stack.h"
 #include "stacks/stack_flags.h"
-#include "ui/canvas.h"
+#include "draw/canvas.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "ui/about_box.h"
 
-#include "ui/artwork.h"
+#include "draw/artwork.h"
 
 #include <QFrame>
 #include <QLabel>

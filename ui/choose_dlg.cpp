@@ -1,6 +1,6 @@
 #include "ui/choose_dlg.h"
 
-#include "ui/deal_number.h"
+#include "engine/deal_number.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 
 #include "engine/deal_commands.h"
 #include "engine/game.h"
-#include "store/all_scr_dlg.h"
-#include "store/one_scr_dlg.h"
+#include "ui/all_scr_dlg.h"
+#include "ui/one_scr_dlg.h"
 #include "ui/about_box.h"
 #include "ui/card_back_dlg.h"
 #include "ui/choose_dlg.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/canvas.h"
+#include "draw/canvas.h"
 
 #include <QImage>
 #include <QWidget>

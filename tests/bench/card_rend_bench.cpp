@@ -1,8 +1,8 @@
 // The renderer's costs: composing every picture for a card size, and drawing one face.
 #include "cards/card.h"
-#include "ui/artwork.h"
-#include "ui/canvas.h"
-#include "ui/card_rend.h"
+#include "draw/artwork.h"
+#include "draw/canvas.h"
+#include "draw/card_rend.h"
 
 #include <benchmark/benchmark.h>
 

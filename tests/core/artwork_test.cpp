@@ -1,7 +1,7 @@
 // The embedded artwork: every picture present at its size, and glyph sheets that keep each
 // glyph inside its own rectangle of the glyph table.
-#include "ui/artwork.h"
-#include "ui/recipes.h"
+#include "draw/artwork.h"
+#include "draw/recipes.h"
 
 #include <gtest/gtest.h>
 

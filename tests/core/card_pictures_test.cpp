@@ -1,8 +1,8 @@
 // The whole card set as the table shows it, compared with a reference picture.
 #include "cards/card.h"
 #include "tests/support/test_data.h"
-#include "ui/canvas.h"
-#include "ui/card_rend.h"
+#include "draw/canvas.h"
+#include "draw/card_rend.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The card renderer: sizes and size classes, percentages, backs, glyph and pip placement,
 // and drawing faces with rounded corners.
 #include "cards/card.h"
-#include "ui/artwork.h"
-#include "ui/canvas.h"
-#include "ui/card_rend.h"
-#include "ui/recipes.h"
+#include "draw/artwork.h"
+#include "draw/canvas.h"
+#include "draw/card_rend.h"
+#include "draw/recipes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The deal number the deal chooser makes of typed text.
-#include "ui/deal_number.h"
+#include "engine/deal_number.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Area scaling of the pictures the renderer stretches.
-#include "ui/resample.h"
+#include "draw/resample.h"
 
 #include <gtest/gtest.h>
 

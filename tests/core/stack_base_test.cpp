@@ -1,7 +1,7 @@
 // The card lists, flags, spacing and rectangles every stack shares.
 #include "tests/core/stack_fixture.h"
 
-#include "engine/int_stack.h"
+#include "stacks/int_stack.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include "engine/game.h"
 #include "engine/host.h"
 #include "rules/game_table.h"
-#include "ui/canvas.h"
+#include "draw/canvas.h"
 
 #include <QImage>
 #include <QStringList>

@@ -2,8 +2,8 @@
 // About box, and the fixed texts of all of them.
 #include "tests/ui/ui_fixture.h"
 
-#include "store/all_scr_dlg.h"
-#include "store/one_scr_dlg.h"
+#include "ui/all_scr_dlg.h"
+#include "ui/one_scr_dlg.h"
 #include "ui/about_box.h"
 #include "ui/card_back_dlg.h"
 #include "ui/choose_dlg.h"

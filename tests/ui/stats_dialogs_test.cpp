@@ -2,10 +2,10 @@
 // clearing the current player's record.
 #include "tests/ui/ui_fixture.h"
 
-#include "store/all_scr_dlg.h"
-#include "store/one_scr_dlg.h"
-#include "store/percent_text.h"
-#include "store/stats_grid.h"
+#include "ui/all_scr_dlg.h"
+#include "ui/one_scr_dlg.h"
+#include "ui/percent_text.h"
+#include "ui/stats_grid.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -3,7 +3,7 @@
 #include "paint.h"
 #include "pictures.h"
 
-#include "ui/recipes.h"
+#include "draw/recipes.h"
 
 #include <cstdio>
 #include <cstdlib>

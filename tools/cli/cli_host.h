@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/host.h"
-#include "ui/canvas.h"
+#include "draw/canvas.h"
 
 #include <QImage>
 #include <QString>

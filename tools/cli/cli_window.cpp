@@ -2,7 +2,7 @@
 
 #include "engine/deal_commands.h"
 #include "rules/game_table.h"
-#include "ui/deal_number.h"
+#include "engine/deal_number.h"
 
 TCliWindow::TCliWindow() {
     DealRand = &Rand;

@@ -1,4 +1,4 @@
-#include "store/percent_text.h"
+#include "ui/percent_text.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "ui/artwork.h"
+#include "draw/artwork.h"
 
 #include <QDebug>
 #include <QFile>

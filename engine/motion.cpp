@@ -1,4 +1,4 @@
-#include "ui/motion.h"
+#include "engine/motion.h"
 
 #include "cards/card.h"
 #include "engine/game.h"

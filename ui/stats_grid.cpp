@@ -1,4 +1,4 @@
-#include "store/stats_grid.h"
+#include "ui/stats_grid.h"
 
 #include <QHeaderView>
 

@@ -1,9 +1,9 @@
-#include "ui/card_rend.h"
+#include "draw/card_rend.h"
 
 #include "cards/card.h"
-#include "ui/artwork.h"
-#include "ui/recipes.h"
-#include "ui/resample.h"
+#include "draw/artwork.h"
+#include "draw/recipes.h"
+#include "draw/resample.h"
 
 #include <cmath>
 

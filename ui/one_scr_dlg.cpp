@@ -1,10 +1,10 @@
-#include "store/one_scr_dlg.h"
+#include "ui/one_scr_dlg.h"
 
 #include "engine/game.h"
 #include "rules/game_table.h"
 #include "store/all_stats.h"
-#include "store/percent_text.h"
-#include "store/stats_grid.h"
+#include "ui/percent_text.h"
+#include "ui/stats_grid.h"
 
 #include <QHeaderView>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "ui/recipes.h"
+#include "draw/recipes.h"
 
 #include <cstddef>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "ui/canvas.h"
+#include "draw/canvas.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/resample.h"
+#include "draw/resample.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "ui/deal_number.h"
+#include "engine/deal_number.h"
 
 int32_t DealNumberFromText(QString& Text) {
     if (Text.isEmpty()) return 0;
