@@ -1,12 +1,12 @@
 #pragma once
 
 #include "cards/deck.h"
+#include "draw/canvas.h"
 #include "engine/game_info.h"
 #include "engine/host.h"
-#include "engine/move.h"
-#include "draw/canvas.h"
-#include "draw/card_rend.h"
 #include "engine/motion.h"
+#include "engine/move.h"
+#include "stacks/stack_table.h"
 
 #include <QImage>
 #include <QPoint>
@@ -26,7 +26,7 @@ class TStack;
 // game_select.cpp (choosing a game, fitting it to the window, starting a deal),
 // game_draw.cpp, game_input.cpp (mouse actions and end of game), game_history.cpp (undo,
 // redo, bookmarks) and game_motion.cpp (the animation tick).
-class TGame {
+class TGame : public TStackTable {
 public:
     static constexpr int CaptionAllowance = 41; // caption and menu bar above the table
     static constexpr int ScoreBoxWidth = 120, ScoreBoxHeight = 30;
@@ -34,13 +34,10 @@ public:
     int SizeIndex = 0;
     // The card size table scaled to the window; rewritten by every layout.
     std::array<TCardSize, CardSizeCount> CardSizes = CardSizeTable;
-    int CardWidth = 51, CardHeight = 68;
     int WindowLeft = 0, WindowTop = 0;
-    int TableWidth = 0, TableHeight = 0; // the window; the table is TableHeight - 41 high
     QImage TableBitmap;
-    QImage HRunImage, VRunImage, VScratch, HScratch;
+    QImage HRunImage, VRunImage;
     TMve* InHand = nullptr;
-    TCardRend Renderer;
     bool Animating = false;
     Motion_Q Motions{*this};
     bool GameOver = false;
@@ -109,8 +106,6 @@ public:
     int GetCardWidth() const { return CardWidth; }
     int GetCardHeight() const { return CardHeight; }
     QImage& GetTableBitmap() { return TableBitmap; }
-    QImage& GetHScratch() { return HScratch; }
-    QImage& GetVScratch() { return VScratch; }
     TCardRend& GetRenderer() { return Renderer; }
     int GetCardBack() const { return CardBack; }
     void SetCardBack(int V) { CardBack = V; }
@@ -131,9 +126,9 @@ public:
 
     // Which stacks overlap, and which must be redrawn.
     void ComputeOverlaps();
-    void AddOverlaps(TStack& Stack);
-    bool MarkDirty(const TIntStk& List);
-    void PropagateDirty();
+    void AddOverlaps(TStack& Stack) override;
+    bool MarkDirty(const TIntStk& List) override;
+    void PropagateDirty() override;
     void RedrawDirty(TCanvas& Canvas);
 
     // Drawing.

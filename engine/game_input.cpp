@@ -117,7 +117,7 @@ void TGame::PickUpCard(TCanvas& Canvas, QPoint Point, TCard* Card, TStack& S) {
     InHand->ImageLen = CardHeight;
     TCanvas Picture(&VRunImage);
     Picture.FillRect(TRect{0, 0, CardWidth, CardHeight}, TableGreen);
-    Card->Draw(Picture, 0, 0, false);
+    Renderer.DrawCard(Picture, *Card, 0, 0);
     RedrawStack(S);
     RedrawDirty(TableCanvasObject);
     S.CopyToScreen(Canvas, TableBitmap, 1);

@@ -1,7 +1,6 @@
 #include "stacks/fan.h"
 
 #include "cards/card.h"
-#include "engine/game.h"
 
 #include <algorithm>
 
@@ -15,8 +14,8 @@ void TFan::CardPos(const TCard* Card, int& PX, int& PY) {
 
 void TFan::IndexEnd(int I, int& PX, int& PY) {
     IndexPos(I, PX, PY);
-    PX += Game->CardWidth;
-    PY += Game->CardHeight;
+    PX += Table.CardWidth;
+    PY += Table.CardHeight;
 }
 
 // The places of cards From..To; kinds whose cards show only a strip erase less.
@@ -32,13 +31,13 @@ int TFan::DrawFan(TCanvas& Canvas, bool OnlyIfChanged, int First) {
         if (!RemovalStep(Canvas, DrawnCount - Count)) return 0;
         UpdateBounds();
         // The erased area may have wiped parts of lower stacks.
-        if (OnlyIfChanged) Game->MarkDirty(Below);
+        if (OnlyIfChanged) Table.MarkDirty(Below);
     }
     if (Count == 0) {
         if (HasEmptyMark())
-            Game->Renderer.DrawSpecial(Canvas, X, TCardRend::skMark, Y);
+            Table.Renderer.DrawSpecial(Canvas, X, TCardRend::skMark, Y);
         else if (DrawnCount != 0)
-            Game->Renderer.DrawSpecial(Canvas, X, TCardRend::skErase, Y);
+            Table.Renderer.DrawSpecial(Canvas, X, TCardRend::skErase, Y);
     }
     for (int I = First; I < Count; ++I) {
         int PX, PY;
@@ -49,9 +48,9 @@ int TFan::DrawFan(TCanvas& Canvas, bool OnlyIfChanged, int First) {
     DrawnCount = Count;
     if (OnlyIfChanged) {
         // The fan may have grown over other stacks.
-        Game->AddOverlaps(*this);
-        Game->MarkDirty(Above);
-        Game->PropagateDirty();
+        Table.AddOverlaps(*this);
+        Table.MarkDirty(Above);
+        Table.PropagateDirty();
     }
     return 0;
 }
@@ -66,7 +65,7 @@ bool TFan::ShiftRemaining(TCanvas& Canvas, int Removed, bool EraseFirst) {
         return true;
     }
     if (EraseFirst) EraseRange(Canvas, -Removed, -1);
-    QImage& Scratch = IsHorizontal() ? Game->HScratch : Game->VScratch;
+    QImage& Scratch = IsHorizontal() ? Table.HScratch : Table.VScratch;
     int RX, RY;
     const int Length =
         PrepareRunImage(Scratch, 0, 0, Canvas, RX, RY, -Removed, Count - 1 - Removed);
@@ -147,5 +146,5 @@ TCard* TFan::NearCardAt(int PX, int PY, int Lowest) {
 }
 
 int TFan::CardLength() const {
-    return IsHorizontal() ? Game->CardWidth : Game->CardHeight;
+    return IsHorizontal() ? Table.CardWidth : Table.CardHeight;
 }

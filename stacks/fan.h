@@ -7,7 +7,7 @@
 // gives its cards (IndexPos), its axis and its direction.
 class TFan : public TStack {
 public:
-    TFan(int X, int Y) : TStack(X, Y) {}
+    TFan(TStackTable& Table, int X, int Y) : TStack(Table, X, Y) {}
 
     int Draw(TCanvas& Canvas, bool OnlyIfChanged) override;
     void CardPos(const TCard* Card, int& X, int& Y) override;

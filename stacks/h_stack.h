@@ -5,7 +5,7 @@
 // A fan along the x axis.
 class H_Stack : public TFan {
 public:
-    H_Stack(int X, int Y) : TFan(X, Y) {}
+    H_Stack(TStackTable& Table, int X, int Y) : TFan(Table, X, Y) {}
 
     bool IsHorizontal() const override { return true; }
 };

@@ -6,7 +6,7 @@
 // as cards arrive.
 class H_Stack_BckwrdRev : public H_Stack_Bckwrd {
 public:
-    H_Stack_BckwrdRev(int X, int Y);
+    H_Stack_BckwrdRev(TStackTable& Table, int X, int Y);
 
     bool CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Removed) override;
     void UpdateBounds() override;

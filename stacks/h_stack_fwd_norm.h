@@ -7,7 +7,7 @@
 // X + MaxLen.
 class H_Stack_FwdNorm : public H_Stack_Fwd {
 public:
-    H_Stack_FwdNorm(int X, int Y);
+    H_Stack_FwdNorm(TStackTable& Table, int X, int Y);
 
     int Draw(TCanvas& Canvas, bool OnlyIfChanged) override;
     bool CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Removed) override;

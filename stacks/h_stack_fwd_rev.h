@@ -6,7 +6,7 @@
 // as cards arrive.
 class H_Stack_FwdRev : public H_Stack_Fwd {
 public:
-    H_Stack_FwdRev(int X, int Y);
+    H_Stack_FwdRev(TStackTable& Table, int X, int Y);
 
     bool CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Removed) override;
     void UpdateBounds() override;

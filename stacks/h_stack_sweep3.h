@@ -8,7 +8,7 @@ class H_Stack_Sweep3 : public H_Stack_Bckwrd {
 public:
     static constexpr int Shown = 3;
 
-    H_Stack_Sweep3(int X, int Y);
+    H_Stack_Sweep3(TStackTable& Table, int X, int Y);
 
     int Draw(TCanvas& Canvas, bool OnlyIfChanged) override;
     bool CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Removed) override;

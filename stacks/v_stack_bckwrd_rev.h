@@ -6,7 +6,7 @@
 // cards arrive.
 class V_Stack_BckwrdRev : public V_Stack_Bckwrd {
 public:
-    V_Stack_BckwrdRev(int X, int Y);
+    V_Stack_BckwrdRev(TStackTable& Table, int X, int Y);
 
     bool CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Removed) override;
     void UpdateBounds() override;

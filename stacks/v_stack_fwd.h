@@ -5,7 +5,7 @@
 // A vertical fan whose newer cards lie lower down; its top card is at the far end.
 class V_Stack_Fwd : public V_Stack {
 public:
-    V_Stack_Fwd(int X, int Y) : V_Stack(X, Y) {}
+    V_Stack_Fwd(TStackTable& Table, int X, int Y) : V_Stack(Table, X, Y) {}
 
     TCard* CardAt(int X, int Y) override { return FarCardAt(X, Y); }
 };

@@ -1,9 +1,8 @@
 #include "stacks/v_stack_fwd_norm.h"
 
-#include "engine/game.h"
 
-V_Stack_FwdNorm::V_Stack_FwdNorm(int X, int Y) : V_Stack_Fwd(X, Y) {
-    Room = Game->TableHeight - Y;
+V_Stack_FwdNorm::V_Stack_FwdNorm(TStackTable& Table, int X, int Y) : V_Stack_Fwd(Table, X, Y) {
+    Room = Table.TableHeight - Y;
     UpdateBounds();
 }
 
@@ -16,7 +15,7 @@ int V_Stack_FwdNorm::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
 }
 
 void V_Stack_FwdNorm::UpdateBounds() {
-    Bounds = TRect{X, Y, X + Game->CardWidth, Y + Count * Spacing + Game->CardHeight};
+    Bounds = TRect{X, Y, X + Table.CardWidth, Y + Count * Spacing + Table.CardHeight};
 }
 
 void V_Stack_FwdNorm::IndexPos(int I, int& PX, int& PY) {

@@ -6,7 +6,7 @@
 // only fan that can show its card count.
 class V_Stack_FwdNorm : public V_Stack_Fwd {
 public:
-    V_Stack_FwdNorm(int X, int Y);
+    V_Stack_FwdNorm(TStackTable& Table, int X, int Y);
 
     int Draw(TCanvas& Canvas, bool OnlyIfChanged) override;
     void UpdateBounds() override;

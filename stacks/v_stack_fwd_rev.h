@@ -6,7 +6,7 @@
 // cards arrive.
 class V_Stack_FwdRev : public V_Stack_Fwd {
 public:
-    V_Stack_FwdRev(int X, int Y);
+    V_Stack_FwdRev(TStackTable& Table, int X, int Y);
 
     bool CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Removed) override;
     void UpdateBounds() override;
