@@ -8,6 +8,7 @@
 
 class TCard;
 class TCanvas;
+class TGame;
 class TStack;
 
 // The kinds of step a move is made of.
@@ -60,9 +61,12 @@ public:
     void SetDragPos(int X, int Y);
     void SetPos(int X, int Y);
     void Offset(int DX, int DY);
-    void ComputeStrips();
-    void DrawDrag(TCanvas& Canvas);
-    void DrawMotion(TCanvas& Canvas);
+    // The strips a flying card of W x H uncovers at each step.
+    void ComputeStrips(int W, int H);
+    // Shows the picture at its new place on the window and repaints from G's table picture
+    // what it uncovered.
+    void DrawDrag(TCanvas& Canvas, const TGame& G) const;
+    void DrawMotion(TCanvas& Canvas, const TGame& G) const;
 };
 
 // The history of a deal: chains that can be undone (Done) and redone (Undone).
