@@ -31,9 +31,14 @@
 TPatForm::TPatForm(const TFormSetup& Setup) {
     setWindowTitle(QStringLiteral("Quellmoor"));
     setWindowIcon(QPixmap::fromImage(TArtwork::Get().Icon));
-    View = new TTableView(*this);
+    View = new TTableView(this);
     View->setMinimumSize(MinWidth, MinHeight - TGame::CaptionAllowance);
     setCentralWidget(View);
+    connect(View, &TTableView::MouseDown, this, &TPatForm::FormMouseDown);
+    connect(View, &TTableView::MouseMove, this, &TPatForm::FormMouseMove);
+    connect(View, &TTableView::MouseUp, this, &TPatForm::FormMouseUp);
+    connect(View, &TTableView::Painted, this, &TPatForm::FormPaint);
+    connect(View, &TTableView::Resized, this, &TPatForm::FormResize);
     Timer.setInterval(50);
     connect(&Timer, &QTimer::timeout, this, &TPatForm::TimerTimer);
     FormCreate(Setup);
@@ -75,7 +80,7 @@ void TPatForm::FormCreate(const TFormSetup& Setup) {
     CreateMenus();
     ApplyBounds(Bounds);
     LoadSettings();
-    AutoMoveMItm->setChecked(G->GetAutoMove());
+    Menu.AutoMoveMItm->setChecked(G->GetAutoMove());
     CheckCurrentGame();
     View->FitImage(Bounds.Width, Bounds.Height - TGame::CaptionAllowance);
     G->Resize(View->Canvas(), Bounds.Width, Bounds.Height);
