@@ -8,9 +8,9 @@ H_Stack_FwdNorm::H_Stack_FwdNorm(TStackTable& Table, int X, int Y) : H_Stack_Fwd
     UpdateBounds();
 }
 
-int H_Stack_FwdNorm::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
+void H_Stack_FwdNorm::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
     if (!OnlyIfChanged || Changed) LayOut();
-    return H_Stack_Fwd::Draw(Canvas, OnlyIfChanged);
+    H_Stack_Fwd::Draw(Canvas, OnlyIfChanged);
 }
 
 // One spacing before the cards would reach MaxLen the fan starts to squeeze. Fewer than

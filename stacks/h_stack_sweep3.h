@@ -10,7 +10,7 @@ public:
 
     H_Stack_Sweep3(TStackTable& Table, int X, int Y);
 
-    int Draw(TCanvas& Canvas, bool OnlyIfChanged) override;
+    void Draw(TCanvas& Canvas, bool OnlyIfChanged) override;
     bool CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Removed) override;
     TCard* CardAt(int X, int Y) override;
     void UpdateBounds() override;
