@@ -55,6 +55,6 @@ const TArtwork& TArtwork::Get() {
 }
 
 const QImage& TArtwork::Back(int Design) const {
-    if (Design < FirstDesign || Design > LastDesign) Design = FirstDesign;
-    return Backs[size_t(Design - FirstDesign)];
+    if (Design < FirstCardBack || Design > BlankDesign) Design = FirstCardBack;
+    return Backs[size_t(Design - FirstCardBack)];
 }

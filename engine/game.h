@@ -47,7 +47,7 @@ public:
     std::vector<TStack*> DrawOrder;
     int DeckCount = 1;
     int GameIndex = -1;
-    int CardBack = 55;
+    int CardBack = FirstCardBack;
     bool AutoMove = true;
     TDealProc DealProc = nullptr;
     TClickRule ClickRule = nullptr;
