@@ -10,7 +10,7 @@
 // loaded is replaced by a white one of its proper size, so the cards still draw.
 struct TArtwork {
     std::array<QImage, BlankDesign - FirstCardBack + 1> Backs; // by design code
-    std::array<QImage, 4> Sheets;                           // glyph sheets by size class
+    std::array<QImage, 4> Sheets;                              // glyph sheets by size class
     std::array<QImage, 16> Pictures; // jacks, queens, kings (heart, spade, diamond, club),
                                      // then the large heart, spade, diamond and club
     QImage Ghost;

@@ -1,6 +1,5 @@
 #include "stacks/h_stack_bckwrd.h"
 
-
 bool H_Stack_Bckwrd::CopyShiftedToScreen(TCanvas& Screen, const QImage& Buffer, int Removed) {
     int L, Unused, R, B;
     IndexEnd(Count - Removed - 1, L, Unused);

@@ -1,6 +1,5 @@
 #include "stacks/h_stack_fwd_norm.h"
 
-
 #include <algorithm>
 
 H_Stack_FwdNorm::H_Stack_FwdNorm(TStackTable& Table, int X, int Y) : H_Stack_Fwd(Table, X, Y) {

@@ -1,6 +1,5 @@
 #include "stacks/h_stack_sweep3.h"
 
-
 #include <algorithm>
 
 H_Stack_Sweep3::H_Stack_Sweep3(TStackTable& Table, int X, int Y) : H_Stack_Bckwrd(Table, X, Y) {

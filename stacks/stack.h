@@ -1,9 +1,9 @@
 #pragma once
 
+#include "draw/canvas.h"
 #include "stacks/int_stack.h"
 #include "stacks/stack_flags.h"
 #include "stacks/stack_table.h"
-#include "draw/canvas.h"
 
 #include <vector>
 

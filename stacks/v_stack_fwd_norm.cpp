@@ -1,6 +1,5 @@
 #include "stacks/v_stack_fwd_norm.h"
 
-
 V_Stack_FwdNorm::V_Stack_FwdNorm(TStackTable& Table, int X, int Y) : V_Stack_Fwd(Table, X, Y) {
     Room = Table.TableHeight - Y;
     UpdateBounds();

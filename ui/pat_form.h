@@ -159,4 +159,3 @@ private:
     bool CloseRequested = false;
     int DialogDepth = 0;
 };
-

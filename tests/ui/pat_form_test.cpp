@@ -269,9 +269,9 @@ TEST_F(FormTest, CommandsThatChangeTheTableWaitWhileCardsFly) {
     const auto Order = DeckOrder(G());
     const QString Caption = Form->windowTitle();
     G().SetAnimating(true);
-    for (QAction* A :
-         {Form->Menu.NewMItm, Form->Menu.RestartMItm, Form->Menu.ChooseDealMItm, Form->Menu.UndoMItm, Form->Menu.RedoMItm,
-          Form->Menu.SetBookmarkMItm, Form->Menu.RestoreBookmarkMItm, Form->Menu.GameMenuItems[gnGolf]})
+    for (QAction* A : {Form->Menu.NewMItm, Form->Menu.RestartMItm, Form->Menu.ChooseDealMItm,
+                       Form->Menu.UndoMItm, Form->Menu.RedoMItm, Form->Menu.SetBookmarkMItm,
+                       Form->Menu.RestoreBookmarkMItm, Form->Menu.GameMenuItems[gnGolf]})
         A->trigger();
     EXPECT_EQ(DeckOrder(G()), Order);
     EXPECT_EQ(Form->windowTitle(), Caption);
@@ -280,8 +280,8 @@ TEST_F(FormTest, CommandsThatChangeTheTableWaitWhileCardsFly) {
     EXPECT_FALSE(Form->Menu.GameMenuItems[gnGolf]->isChecked());
     EXPECT_EQ(Current().Played, 1);
     // The statistics, design, name and About commands still open their dialogs.
-    for (QAction* A : {Form->Menu.ThisStatsMItm, Form->Menu.AllStatsMItm, Form->Menu.DesignMItm, Form->Menu.SetNameMItm,
-                       Form->Menu.AboutMItm})
+    for (QAction* A : {Form->Menu.ThisStatsMItm, Form->Menu.AllStatsMItm, Form->Menu.DesignMItm,
+                       Form->Menu.SetNameMItm, Form->Menu.AboutMItm})
         A->trigger();
     EXPECT_EQ(Runner.Dialogs, QStringList({"TOneScrDlg", "TAllScrDlg", "TCardBackDlg",
                                            "TWhoAreYouDlg", "TAboutBox"}));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/host.h"
 #include "draw/canvas.h"
+#include "engine/host.h"
 
 #include <QImage>
 #include <QString>
