@@ -41,4 +41,3 @@ public:
     QString Caption;
     bool TimerOn = false;
 };
-
