@@ -111,37 +111,41 @@ void UncoveredStrips(int Size, int Len, int C0, int L0, int C1, int L1, TAxisStr
     }
 }
 
-void RepaintFromTable(TCanvas& Canvas, const QImage& Table, const QRect& R) {
-    if (R.width() > 0 && R.height() > 0)
-        Canvas.Copy(R.x(), R.y(), Table, R.x(), R.y(), R.width(), R.height());
+} // namespace
+
+QRect TMve::PictureRect(int W, int H) const {
+    return Horizontal ? QRect(X, Y, ImageLen, H) : QRect(X, Y, W, ImageLen);
 }
 
-} // namespace
+void TMve::ShowPart(TCanvas& Canvas, const QRect& Area, int W, int H) const {
+    const QRect Part = PictureRect(W, H) & Area;
+    if (Image && !Part.isEmpty())
+        Canvas.Copy(Part.x(), Part.y(), *Image, Part.x() - X, Part.y() - Y, Part.width(),
+                    Part.height());
+}
 
 void TMve::DrawDrag(TCanvas& Canvas, const TGame& G) const {
     const int W = G.CardWidth, H = G.CardHeight;
-    if (Image) {
-        if (Horizontal)
-            Canvas.Copy(X, Y, *Image, 0, 0, ImageLen, H);
-        else
-            Canvas.Copy(X, Y, *Image, 0, 0, W, ImageLen);
-    }
+    ShowPart(Canvas, PictureRect(W, H), W, H);
     TAxisStrip A, B;
     if (Horizontal) {
         UncoveredStrips(H, ImageLen, PrevY, PrevX, Y, X, A, B);
-        RepaintFromTable(Canvas, G.TableBitmap, QRect(A.L, A.C, A.LH, A.CW));
-        RepaintFromTable(Canvas, G.TableBitmap, QRect(B.L, B.C, B.LH, B.CW));
+        G.ShowTableArea(Canvas, QRect(A.L, A.C, A.LH, A.CW));
+        G.ShowTableArea(Canvas, QRect(B.L, B.C, B.LH, B.CW));
     } else {
         UncoveredStrips(W, ImageLen, PrevX, PrevY, X, Y, A, B);
-        RepaintFromTable(Canvas, G.TableBitmap, QRect(A.C, A.L, A.CW, A.LH));
-        RepaintFromTable(Canvas, G.TableBitmap, QRect(B.C, B.L, B.CW, B.LH));
+        G.ShowTableArea(Canvas, QRect(A.C, A.L, A.CW, A.LH));
+        G.ShowTableArea(Canvas, QRect(B.C, B.L, B.CW, B.LH));
     }
 }
 
 void TMve::DrawMotion(TCanvas& Canvas, const TGame& G) const {
-    if (Image) Canvas.Copy(X, Y, *Image, 0, 0, G.CardWidth, G.CardHeight);
-    RepaintFromTable(Canvas, G.TableBitmap, Strip1);
-    RepaintFromTable(Canvas, G.TableBitmap, Strip2);
+    const int W = G.CardWidth, H = G.CardHeight;
+    ShowPart(Canvas, PictureRect(W, H), W, H);
+    // Cards in hand lie over a card in flight.
+    if (G.InHand && G.InHand != this) G.InHand->ShowPart(Canvas, PictureRect(W, H), W, H);
+    G.ShowTableArea(Canvas, Strip1);
+    G.ShowTableArea(Canvas, Strip2);
 }
 
 bool MvQueue::Push(TMve* Chain) {

@@ -120,11 +120,13 @@ bool TScript::GameNumber(const QString& Text, int& Number) {
     return Number >= 0 || Fail("unknown game '" + Text + "'");
 }
 
+// The table is drawn for the picture, and then again only for the next one.
 bool TScript::WritePng(const QString& File) {
     if (File.isEmpty()) return Fail(QStringLiteral("missing argument"));
-    if (!W.GetHost().ScreenImage.save(File, "PNG"))
-        return Fail("cannot write the picture '" + File + "'");
-    return true;
+    W.GetGame().SetDrawing(true);
+    const bool Saved = W.GetHost().ScreenImage.save(File, "PNG");
+    W.GetGame().SetDrawing(false);
+    return Saved || Fail("cannot write the picture '" + File + "'");
 }
 
 namespace {

@@ -1,0 +1,297 @@
+// Random play on every table at three window sizes, by two games side by side: one draws
+// as the window does, the other draws nothing. After every action (and halfway through
+// every drag) the drawing game's window equals a full redraw of its table with the cards
+// in flight and in hand over it, and both games are in the same state: the same cards in
+// the same places, the same cards in flight at the same points, the same motions queued.
+// Now and then the other game is asked for a picture, which must be the window's.
+#include "cards/card.h"
+#include "cards/rand.h"
+#include "engine/game.h"
+#include "rules/game_table.h"
+#include "stacks/stack.h"
+#include "tests/support/fresh_picture.h"
+#include "tests/support/test_host.h"
+#include "tools/cli/points.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct TWindowSize {
+    int Width, Height;
+};
+
+// The driver's window, a tall one, and the smallest the window can be.
+constexpr TWindowSize Sizes[] = {{640, 480}, {892, 923}, {50, 100}};
+
+// One game with the globals its rules reach pointing at it while it acts.
+struct TPlayer {
+    TPlayer(TWindowSize Size, bool Drawing) : T(Size.Width, Size.Height) {
+        T.G->SetDrawing(Drawing);
+    }
+    void Use() {
+        Game = T.G.get();
+        DealRand = T.Rand.get();
+    }
+    void Deal(int GameNo, uint32_t DealNo) {
+        Use();
+        G.SelectGame(GameNo);
+        DealRand->SetSeed(DealNo);
+        DealRand->SaveSeed();
+        G.Deck->Shuffle(*DealRand);
+        G.StartDeal();
+        G.RefreshTable();
+    }
+    TCanvas& Window() { return T.Host.Screen; }
+
+    TTestGame T;
+    TGame& G = *T.G;
+};
+
+// Everything that play decides, as text: the cards of every stack in both lists, with
+// their faces, busy counts and bounds; the cards in hand and in flight and where they are;
+// the motions queued; the score, the history and what the game said.
+std::string StateOf(TGame& G, const QStringList& Events) {
+    std::ostringstream Out;
+    for (int I = 0; I < G.StackCount; ++I) {
+        const TStack& S = *G.GetStack(I);
+        Out << I << ":";
+        for (const TCard* C : S.Cards) Out << ' ' << C->Rank << '/' << C->Suit << C->FaceDown;
+        Out << " |";
+        for (const TCard* C : S.Committed) Out << ' ' << C->Rank << '/' << C->Suit;
+        Out << " busy " << S.Busy << " bounds " << S.Bounds.Left << ',' << S.Bounds.Top << ','
+            << S.Bounds.Right << ',' << S.Bounds.Bottom << " step " << S.Step << '\n';
+    }
+    if (G.InHand)
+        Out << "hand " << G.InHand->CardCount << " at " << G.InHand->X << ',' << G.InHand->Y
+            << '\n';
+    if (G.InFlight) Out << "flying at " << G.InFlight->X << ',' << G.InFlight->Y << '\n';
+    Out << "motions " << G.GetMotions().Count << " animating " << G.IsAnimating() << " score "
+        << G.Score << " history " << G.History.Count << " over " << G.IsGameOver() << '\n';
+    Out << Events.join('\n').toStdString();
+    return Out.str();
+}
+
+int DifferentPixels(const QImage& A, const QImage& B) {
+    if (SamePixels(A, B)) return 0;
+    if (A.size() != B.size()) return -1;
+    int N = 0;
+    for (int Y = 0; Y < A.height(); ++Y)
+        for (int X = 0; X < A.width(); ++X) N += A.pixel(X, Y) != B.pixel(X, Y);
+    return N;
+}
+
+// One action, chosen on the drawing game and played the same on both.
+struct TAction {
+    enum { Click, Double, Drag, Undo, Ticks } Kind;
+    int Stack, Card, Target;
+    bool TickWhileDragging;
+};
+
+class DrawingMonkey : public testing::TestWithParam<std::tuple<int, int>> {
+protected:
+    TWindowSize Size = Sizes[std::get<1>(GetParam())];
+    int GameNo = std::get<0>(GetParam());
+    TPlayer Drawn{Size, true};
+    TPlayer Blind{Size, false};
+    QImage Fresh;
+
+    // The press point of a card of stack S (its place when the table shows none of it),
+    // or the middle of the stack's place when it is empty.
+    static QPoint PointOf(TGame& G, int S, int I) {
+        if (G.GetStack(S)->IsEmpty()) return EmptyStackPoint(G, S);
+        QPoint P;
+        if (CardPoint(G, S, I, P)) return P;
+        int X = 0, Y = 0;
+        G.GetStack(S)->IndexPos(I, X, Y);
+        return {X + 2, Y + 2};
+    }
+
+    TAction Choose(std::mt19937& Rng) {
+        TGame& G = Drawn.G;
+        TAction A{};
+        A.Stack = int(Rng() % uint32_t(G.StackCount));
+        const int Count = G.GetStack(A.Stack)->GetCount();
+        A.Card = Count > 0 ? int(Rng() % uint32_t(Count)) : 0;
+        A.Target = int(Rng() % uint32_t(G.StackCount));
+        A.TickWhileDragging = Rng() % 3 == 0;
+        const uint32_t K = Rng() % 10;
+        A.Kind = K < 3   ? TAction::Click
+                 : K < 4 ? TAction::Double
+                 : K < 8 ? TAction::Drag
+                 : K < 9 ? TAction::Undo
+                         : TAction::Ticks;
+        return A;
+    }
+
+    // The first half of a drag: the press and a move halfway to the target.
+    void Lift(TPlayer& P, const TAction& A, QPoint From) {
+        P.Use();
+        P.G.PressCard(P.Window(), From);
+        if (!P.G.InHand) return;
+        QPoint To = From;
+        DropPoint(P.G, A.Target, To);
+        P.G.DragTo(P.Window(), (From + To) / 2);
+        if (A.TickWhileDragging) P.G.TimerStep(P.Window());
+    }
+    void Finish(TPlayer& P, const TAction& A, QPoint From) {
+        P.Use();
+        QPoint To = From;
+        if (P.G.InHand) DropPoint(P.G, A.Target, To);
+        P.G.DragTo(P.Window(), To);
+        P.G.Release(P.Window(), To);
+    }
+    void Play(TPlayer& P, const TAction& A, QPoint At) {
+        P.Use();
+        switch (A.Kind) {
+        case TAction::Click:
+            P.G.PressCard(P.Window(), At);
+            P.G.Release(P.Window(), At);
+            break;
+        case TAction::Double:
+            P.G.DoublePress(P.Window(), At);
+            P.G.Release(P.Window(), At);
+            break;
+        case TAction::Undo: P.G.RightPress(P.Window(), At); break;
+        default: break;
+        }
+    }
+    // Half of the time every card lands; otherwise a few timer steps pass, or none.
+    static void LetTimePass(TPlayer& P, uint32_t Roll) {
+        P.Use();
+        const int Ticks = Roll % 2 == 0 ? 10000 : int(Roll / 2 % 4);
+        for (int N = 0; N < Ticks && P.G.GetMotions().Count > 0; ++N) P.G.TimerStep(P.Window());
+    }
+
+    // The drawing game's window is a full redraw of it; both games are in the same state.
+    void Check(const std::string& After) {
+        DrawFreshTable(Drawn.G, Fresh);
+        ASSERT_EQ(DifferentPixels(Drawn.G.TableBitmap, Fresh), 0)
+            << After << ": the table picture differs from a full redraw";
+        TCanvas C(&Fresh);
+        Drawn.G.ShowPictures(C, Fresh.rect());
+        ASSERT_EQ(DifferentPixels(Drawn.T.Host.ScreenImage, Fresh), 0)
+            << After << ": the window differs from a full redraw";
+        ASSERT_EQ(StateOf(Drawn.G, Drawn.T.Host.Events), StateOf(Blind.G, Blind.T.Host.Events))
+            << After;
+    }
+    // The game that draws nothing, asked for a picture, shows what the window shows.
+    void CheckPicture(const std::string& After) {
+        Blind.Use();
+        Blind.G.SetDrawing(true);
+        const int Off = DifferentPixels(Blind.T.Host.ScreenImage, Drawn.T.Host.ScreenImage);
+        Blind.G.SetDrawing(false);
+        ASSERT_EQ(Off, 0) << After << ": the picture asked for differs from the window";
+    }
+};
+
+TEST_P(DrawingMonkey, WindowEqualsAFullRedrawAndNotDrawingChangesNothing) {
+    constexpr int Actions = 40;
+    const uint32_t DealNo = 7 + uint32_t(std::get<1>(GetParam()));
+    Drawn.Deal(GameNo, DealNo);
+    Blind.Deal(GameNo, DealNo);
+    ASSERT_NO_FATAL_FAILURE(Check("the deal"));
+    std::mt19937 Rng(uint32_t(GameNo) * 131 + DealNo);
+    for (int Step = 0; Step < Actions && !Drawn.G.IsGameOver(); ++Step) {
+        const std::string After = "action " + std::to_string(Step);
+        const TAction A = Choose(Rng);
+        const QPoint At = PointOf(Drawn.G, A.Stack, A.Card);
+        if (A.Kind == TAction::Drag) {
+            Lift(Drawn, A, At);
+            Lift(Blind, A, At);
+            ASSERT_NO_FATAL_FAILURE(Check(After + ", halfway through the drag"));
+            if (Step % 4 == 0) {
+                ASSERT_NO_FATAL_FAILURE(CheckPicture(After + ", mid-drag"));
+            }
+            Finish(Drawn, A, At);
+            Finish(Blind, A, At);
+        } else {
+            Play(Drawn, A, At);
+            Play(Blind, A, At);
+        }
+        const uint32_t Roll = Rng();
+        LetTimePass(Drawn, Roll);
+        LetTimePass(Blind, Roll);
+        ASSERT_NO_FATAL_FAILURE(Check(After));
+        if (Step % 8 == 3) {
+            ASSERT_NO_FATAL_FAILURE(CheckPicture(After));
+        }
+    }
+}
+
+// The case that was found by random play: Klondike deal 198932174 in an 892 x 923 window.
+// Turning the column's new top card over once used to leave its back's light green at the
+// rounded corners of its face.
+TEST(TableDrawing, TurnedKlondikeCardLeavesNothingOfItsBack) {
+    TPlayer P({892, 923}, true);
+    P.Deal(gnKlondike, 198932174);
+    P.G.SetAutoMove(false);
+    auto ExpectFresh = [&P](const char* After) {
+        EXPECT_TRUE(SamePixels(P.T.Host.ScreenImage, FreshWindow(P.G))) << After;
+    };
+    auto Click = [&P](int S) {
+        QPoint At;
+        ASSERT_TRUE(CardPoint(P.G, S, P.G.GetStack(S)->GetCount() - 1, At));
+        P.G.PressCard(P.Window(), At);
+        P.G.Release(P.Window(), At);
+    };
+    Click(P.G.StockIdx);
+    ExpectFresh("a deal from the stock");
+    // The ace of hearts from the last column to a foundation, and the card under it turned.
+    TStack& Column = *P.G.GetStack(8);
+    QPoint From, To;
+    ASSERT_TRUE(CardPoint(P.G, 8, Column.GetCount() - 1, From));
+    P.G.PressCard(P.Window(), From);
+    ASSERT_TRUE(DropPoint(P.G, P.G.FoundLo, To));
+    P.G.DragTo(P.Window(), To);
+    P.G.Release(P.Window(), To);
+    ASSERT_EQ(P.G.GetStack(P.G.FoundLo)->GetCount(), 1);
+    ExpectFresh("the ace to a foundation");
+    ASSERT_TRUE(Column.Top()->FaceDown);
+    Click(8);
+    ASSERT_FALSE(Column.Top()->FaceDown);
+    ExpectFresh("the card under it turned over");
+}
+
+// A run lifted while nothing is drawn is pictured, once a picture is asked for, as lifting
+// it while drawing pictures it: on every kind of stack of the Stack Test Area.
+TEST(TableDrawing, CardsLiftedUndrawnArePicturedAsIfDrawn) {
+    for (int I = 0; I < 11; ++I) {
+        TPlayer Drawn({640, 480}, true), Blind({640, 480}, false);
+        Drawn.Deal(gnStackTestArea, 3);
+        Blind.Deal(gnStackTestArea, 3);
+        const int Count = Drawn.G.GetStack(I)->GetCount();
+        if (Count == 0) continue;
+        SCOPED_TRACE("stack " + std::to_string(I));
+        QPoint At;
+        if (!CardPoint(Drawn.G, I, std::max(0, Count - 2), At)) continue;
+        for (TPlayer* P : {&Drawn, &Blind}) {
+            P->Use();
+            P->G.PressCard(P->Window(), At);
+            P->G.DragTo(P->Window(), At + QPoint(37, 23));
+        }
+        ASSERT_NE(Drawn.G.InHand, nullptr);
+        EXPECT_EQ(Blind.G.InHand->X, Drawn.G.InHand->X);
+        EXPECT_EQ(Blind.G.InHand->Y, Drawn.G.InHand->Y);
+        Blind.G.SetDrawing(true);
+        EXPECT_EQ(Blind.G.InHand->ImageLen, Drawn.G.InHand->ImageLen);
+        EXPECT_TRUE(SamePixels(Blind.T.Host.ScreenImage, Drawn.T.Host.ScreenImage));
+        EXPECT_TRUE(SamePixels(Drawn.T.Host.ScreenImage, FreshWindow(Drawn.G)));
+    }
+}
+
+std::string Name(const testing::TestParamInfo<std::tuple<int, int>>& Info) {
+    const TWindowSize S = Sizes[std::get<1>(Info.param)];
+    return "Game" + std::to_string(std::get<0>(Info.param)) + "_" + std::to_string(S.Width) + "x" +
+           std::to_string(S.Height);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTables, DrawingMonkey,
+                         testing::Combine(testing::Range(0, GameCount), testing::Range(0, 3)),
+                         Name);
+
+} // namespace
