@@ -51,7 +51,7 @@ void CombineRow(QRgb* __restrict D, const QRgb* __restrict S, int W, TOp Op) {
 // for every row, which for the narrow strips of a drag costs more than the pixels; those
 // are copied in fixed blocks the compiler moves inline.
 void CopyRow(QRgb* __restrict D, const QRgb* __restrict S, int W) {
-    constexpr int Long = 32, Block = 4;
+    constexpr int Long = 256, Block = 4;
     if (W >= Long) {
         std::memcpy(D, S, size_t(W) * sizeof(QRgb));
         return;
