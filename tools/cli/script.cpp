@@ -18,9 +18,19 @@ bool IsDecimal(const QString& Text) {
     return Pattern.match(Text).hasMatch();
 }
 
+// Made once: making a pattern costs more than playing a deal.
+const QRegularExpression& Blank() {
+    static const QRegularExpression Pattern(QStringLiteral("\\s"));
+    return Pattern;
+}
+const QRegularExpression& Blanks() {
+    static const QRegularExpression Pattern(QStringLiteral("\\s+"));
+    return Pattern;
+}
+
 // What follows the command word on a line.
 QString RestOf(const QString& Line) {
-    const qsizetype Gap = Line.indexOf(QRegularExpression(QStringLiteral("\\s")));
+    const qsizetype Gap = Line.indexOf(Blank());
     return Gap < 0 ? QString() : Line.mid(Gap).trimmed();
 }
 
@@ -147,7 +157,7 @@ const QHash<QString, void (TCliWindow::*)()>& MenuCommands() {
 } // namespace
 
 bool TScript::Command(const QString& Line) {
-    QStringList Args = Line.split(QRegularExpression(QStringLiteral("\\s+")));
+    QStringList Args = Line.split(Blanks());
     const QString Name = Args.takeFirst();
     if (Name == "tick") return Tick(Args);
     bool Done = false;
