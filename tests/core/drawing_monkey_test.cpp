@@ -257,6 +257,29 @@ TEST(TableDrawing, TurnedKlondikeCardLeavesNothingOfItsBack) {
     ExpectFresh("the card under it turned over");
 }
 
+// A one-card move repaints the two stacks over what they covered and cover, and the window
+// is told just that region.
+TEST(TableDrawing, AMoveShowsTheWindowOnlyWhatChanged) {
+    TPlayer P({640, 480}, true);
+    P.Deal(gnKlondike, 1);
+    TStack& Stock = *P.G.GetStack(P.G.StockIdx);
+    TStack& Waste = *P.G.GetStack(P.G.WasteLo);
+    TStack& Column = *P.G.GetStack(P.G.TableauLo);
+    TCard* Card = Stock.Pop();
+    Card->FaceDown = false;
+    Waste.Push(Card);
+    P.G.RefreshTable();
+    QRegion Expected;
+    for (TStack* S : {&Waste, &Column}) Expected += S->DrawnArea.ToQRect();
+    QRegion Told;
+    P.Window().OnChange = [&Told](const QRect& R) { Told += R; };
+    Column.Push(Waste.Pop());
+    P.G.RefreshTable();
+    for (TStack* S : {&Waste, &Column}) Expected += S->DrawnArea.ToQRect();
+    EXPECT_EQ(Told, Expected);
+    EXPECT_TRUE(SamePixels(P.T.Host.ScreenImage, FreshWindow(P.G)));
+}
+
 // A run lifted while nothing is drawn is pictured, once a picture is asked for, as lifting
 // it while drawing pictures it: on every kind of stack of the Stack Test Area.
 TEST(TableDrawing, CardsLiftedUndrawnArePicturedAsIfDrawn) {
