@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stacks/h_stack_fwd.h"
+#include "stacks/fan_directions.h"
 
 // Layout letter J: a fan growing to the right from its bottom card at the anchor. With
 // MaxLen set it squeezes its middle cards together so that it never reaches past

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stacks/h_stack_bckwrd.h"
+#include "stacks/fan_directions.h"
 
 // Layout letter 3: a waste that shows only its three top cards, the top card at the
 // anchor and the two below it to its right.

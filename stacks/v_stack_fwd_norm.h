@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stacks/v_stack_fwd.h"
+#include "stacks/fan_directions.h"
 
 // Layout letter W: a column growing downwards from its bottom card at the anchor; the
 // only fan that can show its card count.
