@@ -6,9 +6,9 @@
 
 #include <dlfcn.h>
 
-TAdLibrary::TAdLibrary(const QString& Folder, const TReport& Report) : Report(Report) {
+TAdLibrary::TAdLibrary(const QString& Folder, const TReport& Report) {
     if (!Load(Folder)) Report(QStringLiteral("Couldn't load ") + FileName);
-    BindAll();
+    BindAll(Report);
 }
 
 TAdLibrary::~TAdLibrary() {
@@ -32,26 +32,26 @@ bool TAdLibrary::Load(const QString& Folder) {
 
 // In the order the library's makers list them, so that the messages of a missing library
 // come in that order too.
-void TAdLibrary::BindAll() {
-    Bind(Startup, "_Startup");
-    Bind(Paint, "_Paint");
-    Bind(OnClick, "_OnClick");
-    Bind(SetCallback, "_SetCallback");
-    Bind(SetNetworkCallback, "_SetNetworkCallback");
-    Bind(SetAdRecordedCallback, "_SetAdRecordedCallback");
-    Bind(SetBandwidthThrottle, "_SetBandwidthThrottle");
-    Bind(SetMinimumAdDisplayTime, "_SetMinimumAdDisplayTime");
-    Bind(IsConnectOkay, "_IsConnectOkay");
-    Bind(RetryConnect, "_RetryConnect");
-    Bind(SetNetworkState, "_SetNetworkState");
-    Bind(SetProxy, "_SetProxy");
-    Bind(GetStatus, "_GetStatus");
-    Bind(UseDefaultAd, "_UseDefaultAd");
-    Bind(Shutdown, "_Shutdown");
-    Bind(DebugTriggerEvent, "_debugTriggerEvent");
+void TAdLibrary::BindAll(const TReport& Report) {
+    Bind(Startup, "_Startup", Report);
+    Bind(Paint, "_Paint", Report);
+    Bind(OnClick, "_OnClick", Report);
+    Bind(SetCallback, "_SetCallback", Report);
+    Bind(SetNetworkCallback, "_SetNetworkCallback", Report);
+    Bind(SetAdRecordedCallback, "_SetAdRecordedCallback", Report);
+    Bind(SetBandwidthThrottle, "_SetBandwidthThrottle", Report);
+    Bind(SetMinimumAdDisplayTime, "_SetMinimumAdDisplayTime", Report);
+    Bind(IsConnectOkay, "_IsConnectOkay", Report);
+    Bind(RetryConnect, "_RetryConnect", Report);
+    Bind(SetNetworkState, "_SetNetworkState", Report);
+    Bind(SetProxy, "_SetProxy", Report);
+    Bind(GetStatus, "_GetStatus", Report);
+    Bind(UseDefaultAd, "_UseDefaultAd", Report);
+    Bind(Shutdown, "_Shutdown", Report);
+    Bind(DebugTriggerEvent, "_debugTriggerEvent", Report);
 }
 
-template <typename F> void TAdLibrary::Bind(F*& Entry, const char* Name) {
+template <typename F> void TAdLibrary::Bind(F*& Entry, const char* Name, const TReport& Report) {
     // QLibrary::resolve would load a library that is not loaded yet, by its bare name.
     if (Lib.isLoaded()) Entry = reinterpret_cast<F*>(Lib.resolve(Name));
     if (!Entry) Report(QStringLiteral("Couldn't find address of ") + QLatin1String(Name));

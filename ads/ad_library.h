@@ -43,10 +43,9 @@ public:
 
 private:
     bool Load(const QString& Folder);
-    void BindAll();
-    template <typename F> void Bind(F*& Entry, const char* Name);
+    void BindAll(const TReport& Report);
+    template <typename F> void Bind(F*& Entry, const char* Name, const TReport& Report);
 
     QLibrary Lib;
-    TReport Report;
     void* NativeHandle = nullptr;
 };

@@ -7,8 +7,12 @@
  * serves; an entry point it lacks is never called. Plain C, free of anything else, so that
  * any banner library can be built against it.
  *
- * Every call comes from the program's user-interface thread. The three callbacks may be
- * called from any thread of the library's; once "_Shutdown" has returned, none may be.
+ * Every call comes from the program's user-interface thread. "_Paint", "_OnClick" and
+ * "_GetStatus" may come before "_Startup" has succeeded, or without it: the library then
+ * draws nothing and reports no status. Every other call comes only after a successful
+ * "_Startup", and "_Startup" may come again for the same context, to start afresh. The
+ * three callbacks may be called from any thread of the library's; once "_Shutdown" has
+ * returned, none may be.
  */
 #ifndef QUELLMOOR_ADVERT_H
 #define QUELLMOOR_ADVERT_H

@@ -3,8 +3,13 @@
 
 #include "ads/house/house_notices.h"
 
+#include <pthread.h>
+
 THouseBanner::THouseBanner(int FirstNotice)
-    : Due(TClock::now() + Shown), Current(FirstNotice), Timer([this] { Run(); }) {}
+    : Due(TClock::now() + Shown), Current(FirstNotice), Timer([this] { Run(); }) {
+    // Named, so that it can be told apart in the program's list of threads.
+    pthread_setname_np(Timer.native_handle(), "house banner");
+}
 
 THouseBanner::~THouseBanner() {
     {
