@@ -93,16 +93,23 @@ int WrappedHeight(const QString& Text, const QFont& F, int Width) {
     return B.width() > Width ? -1 : B.height();
 }
 
+bool Fits(const QString& Name, const QString& Line, const QRect& Box, int Px) {
+    const int NameH = WrappedHeight(Name, FontOf(Px, true), Box.width());
+    const int LineH =
+        Line.isEmpty() ? 0 : WrappedHeight(Line, FontOf(Px * 3 / 4, false), Box.width());
+    return NameH >= 0 && LineH >= 0 && NameH + LineH <= Box.height();
+}
+
 // The name's size in pixels for a name and line that fit Box together, the line at three
-// quarters of it; 0 when even the smallest does not fit.
+// quarters of it; 0 when even the smallest does not fit. Halving the range each time keeps
+// down the font sizes tried, each of which costs its own glyphs.
 int FittingSize(const QString& Name, const QString& Line, const QRect& Box) {
-    for (int Px = std::min(24, Box.height()); Px >= MinTextPx; --Px) {
-        const int NameH = WrappedHeight(Name, FontOf(Px, true), Box.width());
-        const int LineH =
-            Line.isEmpty() ? 0 : WrappedHeight(Line, FontOf(Px * 3 / 4, false), Box.width());
-        if (NameH >= 0 && LineH >= 0 && NameH + LineH <= Box.height()) return Px;
+    int Fitting = MinTextPx - 1, TooLarge = std::min(24, Box.height()) + 1;
+    while (TooLarge - Fitting > 1) {
+        const int Px = (Fitting + TooLarge) / 2;
+        (Fits(Name, Line, Box, Px) ? Fitting : TooLarge) = Px;
     }
-    return 0;
+    return Fitting < MinTextPx ? 0 : Fitting;
 }
 
 void PaintText(QPainter& P, const QRect& Box, const THouseNotice& Notice, Qt::Alignment Align) {
