@@ -26,10 +26,8 @@ TStack::TStack(TStackTable& Table, int X, int Y) : X(X), Y(Y), Table(Table) {
     Room = Table.TableWidth;
 }
 
-// What a stack that draws nothing answers.
-int TStack::Draw(TCanvas&, bool) {
-    return 0;
-}
+// A stack that draws nothing.
+void TStack::Draw(TCanvas&, bool) {}
 
 void TStack::DrawCard(TCanvas& Canvas, TCard* Card, bool Stretch, int PX, int PY) {
     if (!IsVisible()) return;
