@@ -349,8 +349,10 @@ TMve* PyramidClick(TCard* Card) {
         return King;
     }
     const int Pick = PyramidPick;
-    // A picked stack left empty (an undo took its card away) pairs with nothing.
-    if (Pick == 0 || Stk(Pick).IsEmpty() || Card->Rank + Stk(Pick).Top()->Rank != 13)
+    // Undo leaves the pick as it is: a picked stack it emptied pairs with nothing, and a
+    // picked card it covered again is no longer free to go.
+    if (Pick == 0 || Stk(Pick).IsEmpty() || (IsTableau(Pick) && !PyramidFree(Pick)) ||
+        Card->Rank + Stk(Pick).Top()->Rank != 13)
         return PickOnly(I);
     TMve* Pair = PyramidDiscard(Pick, PyramidDiscard(I, nullptr));
     SetPick(0);

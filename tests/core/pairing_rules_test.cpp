@@ -301,6 +301,28 @@ TEST_F(PyramidTest, UndoLeavesThePickAsItIs) {
     EXPECT_TRUE(Outlined(24));
 }
 
+// A picked card that an undo covers again stays picked but cannot go until it is free.
+TEST_F(PyramidTest, APickThatAnUndoCoveredAgainPairsWithNothing) {
+    Empty(gnPyramid);
+    Put(18, {"8D"}); // row 6, under 24 and 25 of the bottom row
+    Put(24, {"6C"});
+    Put(25, {"4H"});
+    Put(26, {"7H"});
+    Put(29, {"5S"});
+    Put(30, {"9S"});
+    ClickTop(25);
+    ClickTop(30);
+    ClickTop(24);
+    ClickTop(26); // both covering cards gone: 8D is free
+    ClickTop(18);
+    ASSERT_EQ(PyramidPick, 18);
+    G.Undo(); // 6C and 7H back: 8D is covered again, and still picked
+    ASSERT_EQ(PyramidPick, 18);
+    ClickTop(29); // 5S would make 13 with the covered 8D
+    EXPECT_EQ(Show(18) + "|" + Show(29) + "|" + Show(31), "8D|5S|9S 4H");
+    EXPECT_EQ(PyramidPick, 29);
+}
+
 TEST_F(PyramidTest, EveryDragIsRefused) {
     Empty(gnPyramid);
     Put(24, {"7H"});
