@@ -47,8 +47,8 @@ constinit const TGameRows GameTable = {{
                        {sfEmptyMark, 2, 6}, {sfHidden, 7, 7}}),
      .Spacing = 20, .StockIdx = 0, .ReserveLo = 1, .ReserveHi = 1, .TableauLo = 2, .TableauHi = 6,
      .FoundLo = 7, .FoundHi = 7,
-     .DealProc = StockOnlyDeal, .AutoRule = AccordionAuto, .EndTest = AccordionEnd,
-     .EndAction = StdEndMessage},
+     .DealProc = StockOnlyDeal, .ClickRule = AccordionClick, .DropRule = AccordionCheck,
+     .AutoRule = AccordionAuto, .EndTest = AccordionEnd, .EndAction = StdEndMessage},
     // 1
     {.Name = "Auld Lang Syne", .HelpKey = "auldlang", .CardSize = 12, .ScorePos = 4,
      .StartScore = 4, .DeckCount = 1, .StackCount = 9, .Layout = "P PPPP WWWW",
@@ -137,7 +137,8 @@ constinit const TGameRows GameTable = {{
      .RuleRuns = Runs({{rfNoDrop, 0, 1}, {rfAltColour | rfDown | rfWrap, 2, 17}}),
      .ShowRuns = Runs({{sfEmptyMark | sfFaceDown | sfCountLabel, 0, 0}, {sfPlain, 1, 17}}),
      .Spacing = 10, .StockIdx = 0, .WasteLo = 1, .WasteHi = 1, .TableauLo = 2, .TableauHi = 17,
-     .DealProc = CatsCradleDeal, .EndTest = CatsCradleEnd, .EndAction = StdEndMessage},
+     .DealProc = CatsCradleDeal, .ClickRule = CatsCradleClick, .DropRule = CatsCradleCheck,
+     .EndTest = CatsCradleEnd, .EndAction = StdEndMessage},
     // 8
     {.Name = "Club", .HelpKey = "club", .CardSize = 9, .ScorePos = 7, .StartScore = 0,
      .DeckCount = 2, .StackCount = 21, .Layout = "P3  WWW WWWWW WWW PPPP PPPP",
@@ -297,7 +298,8 @@ constinit const TGameRows GameTable = {{
      .RuleRuns = Runs({{rfNoDrop, 0, 52}}),
      .ShowRuns = Runs({{sfEmptyMark | sfCountLabel, 0, 0}, {sfPlain, 1, 52}}),
      .Spacing = 0, .StockIdx = 0, .TableauLo = 1, .TableauHi = 52, .FoundLo = 0, .FoundHi = 0,
-     .DealProc = GapsDeal, .EndTest = GapsEnd, .EndAction = StdEndMessage},
+     .DealProc = GapsDeal, .ClickRule = GapsClick, .EndTest = GapsEnd,
+     .EndAction = StdEndMessage, .ScoreProc = GapsScore},
     // 19
     {.Name = "Golf", .HelpKey = "golf", .CardSize = 11, .ScorePos = 6, .StartScore = 0,
      .DeckCount = 1, .StackCount = 9, .Layout = "PM  WWWW WWW",
@@ -335,8 +337,8 @@ constinit const TGameRows GameTable = {{
      .ShowRuns = Runs({{sfEmptyMark | sfFaceDown | sfCountLabel, 0, 0}, {sfHidden, 1, 1},
                        {sfPlain, 2, 5}}),
      .Spacing = 20, .StockIdx = 0, .TableauLo = 2, .TableauHi = 5, .FoundLo = 1, .FoundHi = 1,
-     .DealProc = IdiotDeal, .DropRule = SingleCardCheck, .EndTest = IdiotEnd,
-     .EndAction = IdiotEndMessage},
+     .DealProc = IdiotDeal, .ClickRule = IdiotClick, .DropRule = SingleCardCheck,
+     .EndTest = IdiotEnd, .EndAction = IdiotEndMessage},
     // 22
     {.Name = "Interregnum", .HelpKey = "interregnum", .CardSize = 9, .ScorePos = 6, .StartScore = 0,
      .DeckCount = 2, .StackCount = 25, .Layout = "P   PPPP PPPP PPPP PPPP WWWW WWWW",
@@ -454,7 +456,8 @@ constinit const TGameRows GameTable = {{
                        {sfPlain, 2, 30}, {sfHidden, 31, 31}}),
      .Spacing = 14, .StockIdx = 0, .WasteLo = 2, .WasteHi = 2, .ReserveLo = 1, .ReserveHi = 1,
      .TableauLo = 3, .TableauHi = 30, .FoundLo = 31, .FoundHi = 31,
-     .DealProc = PyramidDeal, .EndTest = PyramidEnd, .EndAction = StdEndMessage},
+     .DealProc = PyramidDeal, .ClickRule = PyramidClick, .EndTest = PyramidEnd,
+     .EndAction = StdEndMessage},
     // 30
     {.Name = "Red and Black", .HelpKey = "Red_and_Black", .CardSize = 11, .ScorePos = 6,
      .StartScore = 8, .DeckCount = 2, .StackCount = 18, .Layout = "PM WWWW WWWW PPPP PPPP",

@@ -204,7 +204,18 @@ int SpiderEnd();
 int WillOWispEnd();
 
 // --- Pairing, discarding and grid games (pairing_games.cpp) ---
+// The stack of the first card of a Pyramid pair the player has picked, 0 when none.
 extern thread_local constinit int PyramidPick;
+// Cat's Cradle: for each cell c of the grid (stack TableauLo + c, four cells a row), the
+// stacks on either diagonal through it, ended by 0.
+extern const std::array<std::array<int, 6>, 16> Diagonals;
+TMve* AccordionClick(TCard* Card);
+TMve* AccordionCheck(TMve* Move);
+TMve* IdiotClick(TCard* Card);
+TMve* PyramidClick(TCard* Card);
+TMve* GapsClick(TCard* Card);
+TMve* CatsCradleClick(TCard* Card);
+TMve* CatsCradleCheck(TMve* Move);
 void IdiotDeal();
 void PyramidDeal();
 void GolfDeal();
