@@ -106,10 +106,10 @@ TEST_F(CalculationTest, DiscardsComeFromTheWasteOnlyAndNothingGoesOntoTheWaste) 
     Drag(1, 0, 2); // the waste's card goes on any discard pile
     EXPECT_EQ(Show(2), "9C KD");
     EXPECT_EQ(G.Score, 0);
-    Drag(2, 1, 7); // a fitting drag onto a foundation scores
+    Drag(2, 1, 7); // the King does not follow the 2 in steps of two
     EXPECT_EQ(Show(2), "9C KD");
     Put(2, {"4D"});
-    Drag(2, 2, 7);
+    Drag(2, 2, 7); // the 4 does, and scores
     EXPECT_EQ(Show(7), "2S 4D");
     EXPECT_EQ(G.Score, 1);
 }
@@ -279,7 +279,6 @@ TEST_F(SultanTest, TheEmptyStockTurnsTheWasteBackTwiceAndThenNoMore) {
         }
     }
     // Undoing a redeal gives the redeal back.
-    const std::string Waste = Show(1);
     while (!S(0).IsEmpty() || S(0).GetCounter() == 2) Undo();
     EXPECT_EQ(S(0).GetCounter(), 1);
     ClickEmpty(0);
