@@ -37,7 +37,9 @@ bool IdleEmpty(int Lo, int Hi) {
 
 void CornersDeal() {
     DealTableau(1);
-    Stk(Game->FoundLo).Push(Stk(Game->StockIdx).Pop());
+    TStack& First = Stk(Game->FoundLo);
+    First.Push(Stk(Game->StockIdx).Pop());
+    First.SetCounter(First.Top()->Rank); // the base rank, while the card may be dragged away
 }
 
 void DemonDeal() {

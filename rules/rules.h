@@ -112,6 +112,10 @@ TMve* NoClick(TCard* Card);
 TMve* SingleCardCheck(TMve* Move);
 TMve* KlondikeCheck(TMve* Move);
 TMve* SupermoveCheck(TMve* Move);
+// The rank a base-card game builds its foundations from: that of the first foundation's
+// bottom card. Corners lets that card be dragged away; its deal keeps the rank in the first
+// foundation's Counter for the meantime.
+int BaseRank();
 TMve* CornersCheck(TMve* Move);
 // Every move is accepted as it stands (Stack Test Area).
 TMve* AnyMoveCheck(TMve* Move);
