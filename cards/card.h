@@ -1,7 +1,5 @@
 #pragma once
 
-class TCanvas;
-
 // One playing card. Ranks run 1 (ace) .. 13 (king); suits 0 clubs, 1 diamonds, 2 hearts,
 // 3 spades. The two shared special cards use rank and suit 16 (NullCard) and 17 (BlankCard).
 class TCard {
@@ -19,9 +17,6 @@ public:
     constexpr TCard(int Rank, int Suit) : Rank(Rank), Suit(Suit) {}
 
     void Reset();
-    // Draws the card with its top-left corner at (X, Y). Stretch shows it enlarged, centred
-    // on its normal place (used to peek at a covered card).
-    void Draw(TCanvas& Canvas, int X, int Y, bool Stretch) const;
 
     static int FaceIndex(int Rank, int Suit) { return (Rank - 1) * 4 + Suit; }
     // The renderer's recipe order: clubs, hearts, diamonds, spades.
@@ -31,6 +26,7 @@ public:
     }
 
     bool IsBlack() const { return Suit == 0 || Suit == 3; }
+    bool IsBlank() const { return Suit == 17; }
 };
 
 // The shared special cards of the game this thread plays, never part of a deck. Each

@@ -75,6 +75,22 @@ void TCardRend::DrawFace(TCanvas& Canvas, int X, int FaceIndex, int Y) const {
     Canvas.Copy(X, Y, Faces[size_t(FaceIndex)], TCopyMode::Or);
 }
 
+void TCardRend::DrawCard(TCanvas& Canvas, const TCard& Card, int X, int Y) const {
+    if (Card.FaceDown)
+        DrawSpecial(Canvas, X, skBack, Y);
+    else if (Card.IsBlank())
+        DrawSpecial(Canvas, X, skBlank, Y);
+    else
+        DrawFace(Canvas, X, TCard::FaceIndex(Card.Rank, Card.Suit), Y);
+}
+
+void TCardRend::StretchCard(TCanvas& Canvas, const TCard& Card, const TRect& Dest) const {
+    const QImage& Picture = Card.FaceDown    ? BackPicture
+                            : Card.IsBlank() ? BlankPicture
+                                             : GetFace(TCard::FaceIndex(Card.Rank, Card.Suit));
+    Canvas.StretchDraw(Dest, Picture);
+}
+
 int TCardRend::PercentX(double P) const {
     return int(std::nearbyint(P * Width * 0.01));
 }

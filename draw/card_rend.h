@@ -1,11 +1,14 @@
 #pragma once
 
 #include "draw/canvas.h"
+#include "draw/card_backs.h"
 
 #include <QImage>
 
 #include <array>
 #include <vector>
+
+class TCard;
 
 // Composes one picture of every card face at the current card size, plus the back in the
 // chosen design, the blank card and the empty-stack mark, and draws them on request.
@@ -14,7 +17,6 @@ public:
     // Kinds of DrawSpecial.
     enum { skBack = 1, skMark = 2, skErase = 3, skBlank = 4, skWhiteShape = 5, skBlackShape = 6 };
     static constexpr int MinWidth = 39, MinHeight = 52;
-    static constexpr int FirstDesign = 55, LastDesign = 67, BlankDesign = 68;
     static constexpr int MarkCode = 53;
 
     bool Prepared = false;
@@ -33,6 +35,11 @@ public:
     void SetBack(int Design);
     void DrawSpecial(TCanvas& Canvas, int X, int Kind, int Y) const;
     void DrawFace(TCanvas& Canvas, int X, int FaceIndex, int Y) const;
+    // Draws Card with its top-left corner at (X, Y): a back when it lies face down, the
+    // blank card for the blank card, else its face.
+    void DrawCard(TCanvas& Canvas, const TCard& Card, int X, int Y) const;
+    // The same picture stretched over Dest.
+    void StretchCard(TCanvas& Canvas, const TCard& Card, const TRect& Dest) const;
     const QImage& GetFace(int FaceIndex) const { return Faces[size_t(FaceIndex)]; }
     const QImage& GetBack() const { return BackPicture; }
     const QImage& GetBlank() const { return BlankPicture; }

@@ -6,9 +6,12 @@
 
 #include <algorithm>
 
+thread_local constinit TGame* Game = nullptr;
+
 TGame::TGame(const TGameRows& Rows, TGameHost& Host, int Width, int Height)
-    : TableWidth(Width), TableHeight(Height), Rows(&Rows), Host(&Host),
-      TableCanvasObject(&TableBitmap) {
+    : Rows(&Rows), Host(&Host), TableCanvasObject(&TableBitmap) {
+    TableWidth = Width;
+    TableHeight = Height;
     TableCanvasObject.Font = LabelFont();
     TableCanvasObject.FontColour = Black;
     ResizeImage(TableBitmap, TableWidth, TableHeight - CaptionAllowance);

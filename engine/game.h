@@ -1,12 +1,12 @@
 #pragma once
 
 #include "cards/deck.h"
+#include "draw/canvas.h"
 #include "engine/game_info.h"
 #include "engine/host.h"
-#include "engine/move.h"
-#include "draw/canvas.h"
-#include "draw/card_rend.h"
 #include "engine/motion.h"
+#include "engine/move.h"
+#include "stacks/stack_table.h"
 
 #include <QImage>
 #include <QPoint>
@@ -20,13 +20,13 @@ class TStack;
 
 // The running game: the stacks of the current table, its rule procedures, the deck, the
 // history, the score and the pictures everything is drawn into. One object for the whole
-// run (the global Game), set up anew whenever another game is selected.
+// run of a window (the thread's Game), set up anew whenever another game is selected.
 //
 // Its code is split by concern: game.cpp (stacks, dealing, overlaps, rule slots),
 // game_select.cpp (choosing a game, fitting it to the window, starting a deal),
 // game_draw.cpp, game_input.cpp (mouse actions and end of game), game_history.cpp (undo,
 // redo, bookmarks) and game_motion.cpp (the animation tick).
-class TGame {
+class TGame : public TStackTable {
 public:
     static constexpr int CaptionAllowance = 41; // caption and menu bar above the table
     static constexpr int ScoreBoxWidth = 120, ScoreBoxHeight = 30;
@@ -34,13 +34,10 @@ public:
     int SizeIndex = 0;
     // The card size table scaled to the window; rewritten by every layout.
     std::array<TCardSize, CardSizeCount> CardSizes = CardSizeTable;
-    int CardWidth = 51, CardHeight = 68;
     int WindowLeft = 0, WindowTop = 0;
-    int TableWidth = 0, TableHeight = 0; // the window; the table is TableHeight - 41 high
     QImage TableBitmap;
-    QImage HRunImage, VRunImage, VScratch, HScratch;
+    QImage HRunImage, VRunImage;
     TMve* InHand = nullptr;
-    TCardRend Renderer;
     bool Animating = false;
     Motion_Q Motions{*this};
     bool GameOver = false;
@@ -50,7 +47,7 @@ public:
     std::vector<TStack*> DrawOrder;
     int DeckCount = 1;
     int GameIndex = -1;
-    int CardBack = 55;
+    int CardBack = FirstCardBack;
     bool AutoMove = true;
     TDealProc DealProc = nullptr;
     TClickRule ClickRule = nullptr;
@@ -97,20 +94,12 @@ public:
 
     int GetDeckCount() const { return DeckCount; }
     int GetGameIndex() const { return GameIndex; }
-    int GetWindowLeft() const { return WindowLeft; }
     void SetWindowLeft(int V) { WindowLeft = V; }
-    int GetWindowTop() const { return WindowTop; }
     void SetWindowTop(int V) { WindowTop = V; }
     int GetTableWidth() const { return TableWidth; }
-    void SetTableWidth(int V) { TableWidth = V; }
     int GetTableHeight() const { return TableHeight; }
-    void SetTableHeight(int V) { TableHeight = V; }
-    int GetSizeIndex() const { return SizeIndex; }
     int GetCardWidth() const { return CardWidth; }
     int GetCardHeight() const { return CardHeight; }
-    QImage& GetTableBitmap() { return TableBitmap; }
-    QImage& GetHScratch() { return HScratch; }
-    QImage& GetVScratch() { return VScratch; }
     TCardRend& GetRenderer() { return Renderer; }
     int GetCardBack() const { return CardBack; }
     void SetCardBack(int V) { CardBack = V; }
@@ -131,9 +120,9 @@ public:
 
     // Which stacks overlap, and which must be redrawn.
     void ComputeOverlaps();
-    void AddOverlaps(TStack& Stack);
-    bool MarkDirty(const TIntStk& List);
-    void PropagateDirty();
+    void AddOverlaps(TStack& Stack) override;
+    bool MarkDirty(const TIntStk& List) override;
+    void PropagateDirty() override;
     void RedrawDirty(TCanvas& Canvas);
 
     // Drawing.

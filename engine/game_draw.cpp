@@ -49,5 +49,5 @@ QFont TGame::LabelFont() {
 
 void TGame::Paint(TCanvas& Canvas) {
     Canvas.Copy(0, 0, TableBitmap, 0, 0, TableWidth, TableHeight);
-    if (InHand) InHand->DrawDrag(Canvas);
+    if (InHand) InHand->DrawDrag(Canvas, *this);
 }

@@ -117,11 +117,11 @@ void TGame::PickUpCard(TCanvas& Canvas, QPoint Point, TCard* Card, TStack& S) {
     InHand->ImageLen = CardHeight;
     TCanvas Picture(&VRunImage);
     Picture.FillRect(TRect{0, 0, CardWidth, CardHeight}, TableGreen);
-    Card->Draw(Picture, 0, 0, false);
+    Renderer.DrawCard(Picture, *Card, 0, 0);
     RedrawStack(S);
     RedrawDirty(TableCanvasObject);
     S.CopyToScreen(Canvas, TableBitmap, 1);
-    InHand->DrawDrag(Canvas);
+    InHand->DrawDrag(Canvas, *this);
 }
 
 void TGame::PickUpRun(TCanvas& Canvas, QPoint Point, TCard* Card, TStack& S) {
@@ -143,7 +143,7 @@ void TGame::PickUpRun(TCanvas& Canvas, QPoint Point, TCard* Card, TStack& S) {
     RedrawStack(S);
     RedrawDirty(TableCanvasObject);
     S.CopyToScreen(Canvas, TableBitmap, InHand->CardCount);
-    InHand->DrawDrag(Canvas);
+    InHand->DrawDrag(Canvas, *this);
 }
 
 void TGame::DragTo(TCanvas& Canvas, QPoint Point) {
@@ -152,7 +152,7 @@ void TGame::DragTo(TCanvas& Canvas, QPoint Point) {
     InHand->PrevY = InHand->Y;
     InHand->X = Point.x() - InHand->GrabDX;
     InHand->Y = Point.y() - InHand->GrabDY;
-    InHand->DrawDrag(Canvas);
+    InHand->DrawDrag(Canvas, *this);
 }
 
 void TGame::Drop(TCanvas& /*Canvas*/, QPoint Point) {

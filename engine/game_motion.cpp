@@ -14,15 +14,15 @@ void TGame::TimerStep(TCanvas& Canvas) {
         M->Source->CardPos(M->Source->Top(), SX, SY);
         M->Dest->IndexPos(M->Dest->GetCount(), TX, TY);
         M->Card = M->Source->Pop();
-        M->Start(SX, SY, TX, TY);
+        M->Start(*this, SX, SY, TX, TY);
         Picture.GrabDX = Picture.GrabDY = 0;
         M->Source->Draw(TableCanvasObject, true);
         M->Source->CopyToScreen(Canvas, TableBitmap, 1);
-        Picture.DrawMotion(Canvas);
+        Picture.DrawMotion(Canvas, *this);
     } else if (M->StepsLeft == 0) {
         Picture.SetPos(M->TargetX, M->TargetY);
-        Picture.DrawMotion(Canvas);
-        Picture.DrawDrag(Canvas);
+        Picture.DrawMotion(Canvas, *this);
+        Picture.DrawDrag(Canvas, *this);
         M->Dest->Push(M->Card);
         RedrawStack(*M->Dest);
         RedrawStack(*M->Source);
@@ -34,6 +34,6 @@ void TGame::TimerStep(TCanvas& Canvas) {
     } else {
         --M->StepsLeft;
         Picture.Offset(Picture.StepX, Picture.StepY);
-        Picture.DrawMotion(Canvas);
+        Picture.DrawMotion(Canvas, *this);
     }
 }

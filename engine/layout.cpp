@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr size_t PeekSteps = 6;
+
 // The values every stack of one game receives from the runs of its descriptor.
 struct TStackValues {
     std::array<int, 256> X{}, Y{}, Layer{}, Pick{}, Rule{}, Show{};
@@ -35,18 +37,18 @@ bool SpacedAlongY(char Letter) {
     return Letter == 'W' || Letter == 'X' || Letter == 'Y' || Letter == 'Z';
 }
 
-TStack* CreateStack(char Letter, int X, int Y) {
+TStack* CreateStack(TStackTable& Table, char Letter, int X, int Y) {
     switch (Letter) {
-    case 'J': return new H_Stack_FwdNorm(X, Y);
-    case 'K': return new H_Stack_FwdRev(X, Y);
-    case 'L': return new H_Stack_BckwrdNorm(X, Y);
-    case 'M': return new H_Stack_BckwrdRev(X, Y);
-    case '3': return new H_Stack_Sweep3(X, Y);
-    case 'W': return new V_Stack_FwdNorm(X, Y);
-    case 'X': return new V_Stack_FwdRev(X, Y);
-    case 'Y': return new V_Stack_BckwrdNorm(X, Y);
-    case 'Z': return new V_Stack_BckwrdRev(X, Y);
-    default: return new TPile(X, Y);
+    case 'J': return new H_Stack_FwdNorm(Table, X, Y);
+    case 'K': return new H_Stack_FwdRev(Table, X, Y);
+    case 'L': return new H_Stack_BckwrdNorm(Table, X, Y);
+    case 'M': return new H_Stack_BckwrdRev(Table, X, Y);
+    case '3': return new H_Stack_Sweep3(Table, X, Y);
+    case 'W': return new V_Stack_FwdNorm(Table, X, Y);
+    case 'X': return new V_Stack_FwdRev(Table, X, Y);
+    case 'Y': return new V_Stack_BckwrdNorm(Table, X, Y);
+    case 'Z': return new V_Stack_BckwrdRev(Table, X, Y);
+    default: return new TPile(Table, X, Y);
     }
 }
 
@@ -85,6 +87,12 @@ void ScaleCardSizes(TGame& G, const Game_Info& D, int Width, int Free) {
     G.SizeIndex = D.CardSize;
     G.CardWidth = G.CardSizes[size_t(D.CardSize)].Width;
     G.CardHeight = G.CardSizes[size_t(D.CardSize)].Height;
+    // A peek shows the card of the size class six steps larger; past the end of the table
+    // there is none, and the card shows at its own size.
+    const size_t Big = size_t(D.CardSize) + PeekSteps;
+    const TCardSize Peek = Big < G.CardSizes.size() ? G.CardSizes[Big] : TCardSize{};
+    G.PeekWidth = Peek.Width;
+    G.PeekHeight = Peek.Height;
 }
 
 TStackValues ScaledValues(const Game_Info& D, int Width, int Free, int Banner) {
@@ -128,7 +136,7 @@ bool BuildLayout(TGame& G, int GameNo, int Width, bool Relayout, int Height) {
         if (Relayout) {
             G.GetStack(K)->SetPosition(V.X[I], V.Y[I], Spacing);
         } else {
-            TStack* S = CreateStack(*P, V.X[I], V.Y[I]);
+            TStack* S = CreateStack(G, *P, V.X[I], V.Y[I]);
             S->Layer = V.Layer[I];
             S->SetSpacing(Spacing);
             S->PickFlags = V.Pick[I];

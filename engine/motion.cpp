@@ -11,10 +11,10 @@
 MotionMve::MotionMve(TStack* Dest, TStack* Source, uint8_t Kind)
     : Dest(Dest), Source(Source), Kind(Kind) {}
 
-void MotionMve::Start(int SX, int SY, int TX, int TY) {
+void MotionMve::Start(const TStackTable& Table, int SX, int SY, int TX, int TY) {
     Starting = false;
-    const int W = Game->GetCardWidth(), H = Game->GetCardHeight();
-    Move->Image = &Game->GetRenderer().GetFace(TCard::FaceIndex(Card->Rank, Card->Suit));
+    const int W = Table.CardWidth, H = Table.CardHeight;
+    Move->Image = &Table.Renderer.GetFace(TCard::FaceIndex(Card->Rank, Card->Suit));
     Move->ImageLen = H;
     Move->Horizontal = false;
     Move->SetDragPos(SX, SY);
@@ -32,7 +32,7 @@ void MotionMve::Start(int SX, int SY, int TX, int TY) {
         StepsLeft = 0;
         Move->StepX = Move->StepY = 0;
     }
-    Move->ComputeStrips();
+    Move->ComputeStrips(W, H);
 }
 
 Motion_Q::~Motion_Q() {

@@ -8,6 +8,7 @@ class TCard;
 class TGame;
 class TMve;
 class TStack;
+class TStackTable;
 
 // One card in flight from Source to Dest.
 class MotionMve {
@@ -22,7 +23,8 @@ public:
     uint8_t Kind = 0;
 
     MotionMve(TStack* Dest, TStack* Source, uint8_t Kind);
-    void Start(int StartX, int StartY, int TargetX, int TargetY);
+    // The card, drawn from Table's pictures, sets off from (StartX, StartY).
+    void Start(const TStackTable& Table, int StartX, int StartY, int TargetX, int TargetY);
 };
 
 // The card motions of automatic moves, played strictly one after another on the timer.

@@ -1,9 +1,9 @@
 #include "engine/move.h"
 
 #include "cards/card.h"
+#include "draw/canvas.h"
 #include "engine/game.h"
 #include "stacks/stack.h"
-#include "draw/canvas.h"
 
 #include <cstdlib>
 
@@ -70,8 +70,7 @@ void TMve::Offset(int DX, int DY) {
     Strip2.translate(DX, DY);
 }
 
-void TMve::ComputeStrips() {
-    const int W = Game->GetCardWidth(), H = Game->GetCardHeight();
+void TMve::ComputeStrips(int W, int H) {
     const int SX = StepX, SY = StepY;
     const int SideX = SX > 0 ? X - SX : X + W;
     if (SY > 0) {
@@ -112,15 +111,15 @@ void UncoveredStrips(int Size, int Len, int C0, int L0, int C1, int L1, TAxisStr
     }
 }
 
-void RepaintFromTable(TCanvas& Canvas, const QRect& R) {
+void RepaintFromTable(TCanvas& Canvas, const QImage& Table, const QRect& R) {
     if (R.width() > 0 && R.height() > 0)
-        Canvas.Copy(R.x(), R.y(), Game->GetTableBitmap(), R.x(), R.y(), R.width(), R.height());
+        Canvas.Copy(R.x(), R.y(), Table, R.x(), R.y(), R.width(), R.height());
 }
 
 } // namespace
 
-void TMve::DrawDrag(TCanvas& Canvas) {
-    const int W = Game->GetCardWidth(), H = Game->GetCardHeight();
+void TMve::DrawDrag(TCanvas& Canvas, const TGame& G) const {
+    const int W = G.CardWidth, H = G.CardHeight;
     if (Image) {
         if (Horizontal)
             Canvas.Copy(X, Y, *Image, 0, 0, ImageLen, H);
@@ -130,19 +129,19 @@ void TMve::DrawDrag(TCanvas& Canvas) {
     TAxisStrip A, B;
     if (Horizontal) {
         UncoveredStrips(H, ImageLen, PrevY, PrevX, Y, X, A, B);
-        RepaintFromTable(Canvas, QRect(A.L, A.C, A.LH, A.CW));
-        RepaintFromTable(Canvas, QRect(B.L, B.C, B.LH, B.CW));
+        RepaintFromTable(Canvas, G.TableBitmap, QRect(A.L, A.C, A.LH, A.CW));
+        RepaintFromTable(Canvas, G.TableBitmap, QRect(B.L, B.C, B.LH, B.CW));
     } else {
         UncoveredStrips(W, ImageLen, PrevX, PrevY, X, Y, A, B);
-        RepaintFromTable(Canvas, QRect(A.C, A.L, A.CW, A.LH));
-        RepaintFromTable(Canvas, QRect(B.C, B.L, B.CW, B.LH));
+        RepaintFromTable(Canvas, G.TableBitmap, QRect(A.C, A.L, A.CW, A.LH));
+        RepaintFromTable(Canvas, G.TableBitmap, QRect(B.C, B.L, B.CW, B.LH));
     }
 }
 
-void TMve::DrawMotion(TCanvas& Canvas) {
-    if (Image) Canvas.Copy(X, Y, *Image, 0, 0, Game->GetCardWidth(), Game->GetCardHeight());
-    RepaintFromTable(Canvas, Strip1);
-    RepaintFromTable(Canvas, Strip2);
+void TMve::DrawMotion(TCanvas& Canvas, const TGame& G) const {
+    if (Image) Canvas.Copy(X, Y, *Image, 0, 0, G.CardWidth, G.CardHeight);
+    RepaintFromTable(Canvas, G.TableBitmap, Strip1);
+    RepaintFromTable(Canvas, G.TableBitmap, Strip2);
 }
 
 bool MvQueue::Push(TMve* Chain) {

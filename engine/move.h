@@ -8,6 +8,7 @@
 
 class TCard;
 class TCanvas;
+class TGame;
 class TStack;
 
 // The kinds of step a move is made of.
@@ -48,10 +49,8 @@ public:
     // Frees Head and every step reached from it through Next.
     static void FreeChain(TMve* Head);
 
-    int GetCardCount() const { return CardCount; }
     TCard* FirstCard() const { return Cards.front(); }
     TCard* LastCard() const { return Cards[size_t(CardCount - 1)]; }
-    int GetKind() const { return Kind; }
 
     void TakeCards(TStack& Stack);
     void PutBack(TStack& Stack);
@@ -60,9 +59,12 @@ public:
     void SetDragPos(int X, int Y);
     void SetPos(int X, int Y);
     void Offset(int DX, int DY);
-    void ComputeStrips();
-    void DrawDrag(TCanvas& Canvas);
-    void DrawMotion(TCanvas& Canvas);
+    // The strips a flying card of W x H uncovers at each step.
+    void ComputeStrips(int W, int H);
+    // Shows the picture at its new place on the window and repaints from G's table picture
+    // what it uncovered.
+    void DrawDrag(TCanvas& Canvas, const TGame& G) const;
+    void DrawMotion(TCanvas& Canvas, const TGame& G) const;
 };
 
 // The history of a deal: chains that can be undone (Done) and redone (Undone).

@@ -109,7 +109,8 @@ int GapsEnd() {
     int Answer = erLost;
     for (int G = 0; G < N && Answer != erGoesOn; ++G) {
         const int Left = Gaps[size_t(G)].Left;
-        if (Left == NoStack || (!Stk(Left).IsEmpty() && Stk(Left).Top()->Rank != 13)) Answer = erGoesOn;
+        if (Left == NoStack || (!Stk(Left).IsEmpty() && Stk(Left).Top()->Rank != 13))
+            Answer = erGoesOn;
     }
     Game->Score = GapsScore();
     if (Game->Score == 48) return erWon;

@@ -1,12 +1,11 @@
 #include "stacks/fan.h"
 
 #include "cards/card.h"
-#include "engine/game.h"
 
 #include <algorithm>
 
-int TFan::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
-    return DrawFan(Canvas, OnlyIfChanged);
+void TFan::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
+    DrawFan(Canvas, OnlyIfChanged);
 }
 
 void TFan::CardPos(const TCard* Card, int& PX, int& PY) {
@@ -15,8 +14,8 @@ void TFan::CardPos(const TCard* Card, int& PX, int& PY) {
 
 void TFan::IndexEnd(int I, int& PX, int& PY) {
     IndexPos(I, PX, PY);
-    PX += Game->CardWidth;
-    PY += Game->CardHeight;
+    PX += Table.CardWidth;
+    PY += Table.CardHeight;
 }
 
 // The places of cards From..To; kinds whose cards show only a strip erase less.
@@ -24,21 +23,21 @@ int TFan::EraseRange(TCanvas& Canvas, int From, int To) {
     return EraseArea(Canvas, RunArea(From, To));
 }
 
-int TFan::DrawFan(TCanvas& Canvas, bool OnlyIfChanged, int First) {
-    if (OnlyIfChanged && !Changed) return 0;
+void TFan::DrawFan(TCanvas& Canvas, bool OnlyIfChanged, int First) {
+    if (OnlyIfChanged && !Changed) return;
     Changed = Dirty = false;
-    if (!IsVisible()) return 0;
+    if (!IsVisible()) return;
     if (Count < DrawnCount) {
-        if (!RemovalStep(Canvas, DrawnCount - Count)) return 0;
+        if (!RemovalStep(Canvas, DrawnCount - Count)) return;
         UpdateBounds();
         // The erased area may have wiped parts of lower stacks.
-        if (OnlyIfChanged) Game->MarkDirty(Below);
+        if (OnlyIfChanged) Table.MarkDirty(Below);
     }
     if (Count == 0) {
         if (HasEmptyMark())
-            Game->Renderer.DrawSpecial(Canvas, X, TCardRend::skMark, Y);
+            Table.Renderer.DrawSpecial(Canvas, X, TCardRend::skMark, Y);
         else if (DrawnCount != 0)
-            Game->Renderer.DrawSpecial(Canvas, X, TCardRend::skErase, Y);
+            Table.Renderer.DrawSpecial(Canvas, X, TCardRend::skErase, Y);
     }
     for (int I = First; I < Count; ++I) {
         int PX, PY;
@@ -49,11 +48,10 @@ int TFan::DrawFan(TCanvas& Canvas, bool OnlyIfChanged, int First) {
     DrawnCount = Count;
     if (OnlyIfChanged) {
         // The fan may have grown over other stacks.
-        Game->AddOverlaps(*this);
-        Game->MarkDirty(Above);
-        Game->PropagateDirty();
+        Table.AddOverlaps(*this);
+        Table.MarkDirty(Above);
+        Table.PropagateDirty();
     }
-    return 0;
 }
 
 void TFan::EraseRemovedPlaces(TCanvas& Canvas) {
@@ -66,7 +64,7 @@ bool TFan::ShiftRemaining(TCanvas& Canvas, int Removed, bool EraseFirst) {
         return true;
     }
     if (EraseFirst) EraseRange(Canvas, -Removed, -1);
-    QImage& Scratch = IsHorizontal() ? Game->HScratch : Game->VScratch;
+    QImage& Scratch = IsHorizontal() ? Table.HScratch : Table.VScratch;
     int RX, RY;
     const int Length =
         PrepareRunImage(Scratch, 0, 0, Canvas, RX, RY, -Removed, Count - 1 - Removed);
@@ -147,5 +145,5 @@ TCard* TFan::NearCardAt(int PX, int PY, int Lowest) {
 }
 
 int TFan::CardLength() const {
-    return IsHorizontal() ? Game->CardWidth : Game->CardHeight;
+    return IsHorizontal() ? Table.CardWidth : Table.CardHeight;
 }

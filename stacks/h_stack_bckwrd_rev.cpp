@@ -1,9 +1,8 @@
 #include "stacks/h_stack_bckwrd_rev.h"
 
-#include "engine/game.h"
-
-H_Stack_BckwrdRev::H_Stack_BckwrdRev(int X, int Y) : H_Stack_Bckwrd(X, Y) {
-    Room = Game->TableWidth - X - Spacing;
+H_Stack_BckwrdRev::H_Stack_BckwrdRev(TStackTable& Table, int X, int Y)
+    : H_Stack_Bckwrd(Table, X, Y) {
+    Room = Table.TableWidth - X - Spacing;
     UpdateBounds();
 }
 
@@ -12,7 +11,7 @@ bool H_Stack_BckwrdRev::CopyToScreen(TCanvas& Screen, const QImage& Buffer, int 
 }
 
 void H_Stack_BckwrdRev::UpdateBounds() {
-    Bounds = TRect{X, Y, X + Count * Spacing + Game->CardWidth, Y + Game->CardHeight};
+    Bounds = TRect{X, Y, X + Count * Spacing + Table.CardWidth, Y + Table.CardHeight};
 }
 
 void H_Stack_BckwrdRev::IndexPos(int I, int& PX, int& PY) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "stacks/h_stack_bckwrd.h"
+#include "stacks/fan_directions.h"
 
 // Layout letter M: the top card stays at the anchor; older cards are pushed to the right
 // as cards arrive.
 class H_Stack_BckwrdRev : public H_Stack_Bckwrd {
 public:
-    H_Stack_BckwrdRev(int X, int Y);
+    H_Stack_BckwrdRev(TStackTable& Table, int X, int Y);
 
     bool CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Removed) override;
     void UpdateBounds() override;

@@ -1,47 +1,45 @@
 #include "stacks/h_stack_fwd_norm.h"
 
-#include "engine/game.h"
-
 #include <algorithm>
 
-H_Stack_FwdNorm::H_Stack_FwdNorm(int X, int Y) : H_Stack_Fwd(X, Y) {
-    Room = Game->CardWidth;
+H_Stack_FwdNorm::H_Stack_FwdNorm(TStackTable& Table, int X, int Y) : H_Stack_Fwd(Table, X, Y) {
+    Room = Table.CardWidth;
     UpdateBounds();
 }
 
-int H_Stack_FwdNorm::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
+void H_Stack_FwdNorm::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
     if (!OnlyIfChanged || Changed) LayOut();
-    return H_Stack_Fwd::Draw(Canvas, OnlyIfChanged);
+    H_Stack_Fwd::Draw(Canvas, OnlyIfChanged);
 }
 
 // One spacing before the cards would reach MaxLen the fan starts to squeeze. Fewer than
 // three cards have no middle to squeeze: they keep their spacing even when MaxLen has
 // become too short for them (it is set for the window size of the deal).
 bool H_Stack_FwdNorm::Compressed(int N) const {
-    return MaxLen != 0 && N >= 3 && MaxLen < Game->CardWidth + N * Spacing;
+    return MaxLen != 0 && N >= 3 && MaxLen < Table.CardWidth + N * Spacing;
 }
 
 // Never shorter than card 0 and one spacing of card 1, so the top card never slides
 // back over them.
 int H_Stack_FwdNorm::CompressedLength() const {
-    return std::max(MaxLen, Game->CardWidth + Spacing);
+    return std::max(MaxLen, Table.CardWidth + Spacing);
 }
 
 // Step is the offset between the middle cards; the rounding remainder falls into the
 // last gap, so the fan ends exactly at its compressed length.
 void H_Stack_FwdNorm::LayOut() {
     if (Compressed(Count))
-        Step = (CompressedLength() - Game->CardWidth - Spacing) / (Count - 2);
+        Step = (CompressedLength() - Table.CardWidth - Spacing) / (Count - 2);
     else
         Step = -1;
 }
 
 int H_Stack_FwdNorm::Reach(int N) const {
-    return Compressed(N) ? X + CompressedLength() : X + N * Spacing + Game->CardWidth;
+    return Compressed(N) ? X + CompressedLength() : X + N * Spacing + Table.CardWidth;
 }
 
 void H_Stack_FwdNorm::UpdateBounds() {
-    Bounds = TRect{X, Y, Reach(Count), Y + Game->CardHeight};
+    Bounds = TRect{X, Y, Reach(Count), Y + Table.CardHeight};
 }
 
 void H_Stack_FwdNorm::IndexPos(int I, int& PX, int& PY) {
@@ -51,14 +49,14 @@ void H_Stack_FwdNorm::IndexPos(int I, int& PX, int& PY) {
     else if (I == 0)
         PX = X;
     else if (I == Count - 1)
-        PX = X + CompressedLength() - Game->CardWidth;
+        PX = X + CompressedLength() - Table.CardWidth;
     else
         PX = X + Spacing + (I - 1) * Step;
 }
 
 // Clears the whole old fan plus one spacing, however it was laid out.
 bool H_Stack_FwdNorm::RemovalStep(TCanvas& Canvas, int) {
-    EraseArea(Canvas, TRect{X, Y, Reach(DrawnCount), Y + Game->CardHeight});
+    EraseArea(Canvas, TRect{X, Y, Reach(DrawnCount), Y + Table.CardHeight});
     return true;
 }
 
@@ -73,7 +71,7 @@ TCard* H_Stack_FwdNorm::CardAt(int PX, int PY) {
     if (!IsVisible() || Count == 0) return nullptr;
     const TRect Fan = RunArea(0, Count - 1);
     if (!StrictlyInside(Fan, PX, PY)) return nullptr;
-    if (PX > Fan.Right - Game->CardWidth || Spacing <= 0) return Cards.back();
+    if (PX > Fan.Right - Table.CardWidth || Spacing <= 0) return Cards.back();
     const int D = PX - X;
     if (D <= Spacing) return Cards.front();
     int K;
@@ -90,7 +88,7 @@ TCard* H_Stack_FwdNorm::CardAt(int PX, int PY) {
 // than the spacing.
 int H_Stack_FwdNorm::DrawRun(QImage& Bitmap, int DestX, int DestY, int& PX, int& PY, int From,
                              int To) {
-    const int W = Game->CardWidth;
+    const int W = Table.CardWidth;
     int Pitch = MaxLen != 0 && Step > Spacing ? Step : Spacing;
     int Width = W + (To - From) * Pitch;
     if (MaxLen != 0 && Step > 0 && MaxLen > Width) {

@@ -1,9 +1,7 @@
 #include "stacks/h_stack_fwd_rev.h"
 
-#include "engine/game.h"
-
-H_Stack_FwdRev::H_Stack_FwdRev(int X, int Y) : H_Stack_Fwd(X, Y) {
-    Room = Game->TableWidth - X;
+H_Stack_FwdRev::H_Stack_FwdRev(TStackTable& Table, int X, int Y) : H_Stack_Fwd(Table, X, Y) {
+    Room = Table.TableWidth - X;
     UpdateBounds();
 }
 
@@ -12,11 +10,11 @@ bool H_Stack_FwdRev::CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Rem
     int L, T, R, B;
     IndexPos(-Removed, L, T);
     IndexPos(Count - Removed - 1, R, B);
-    return CopyArea(Screen, Buffer, TRect{L, T, R + Spacing, T + Game->CardHeight});
+    return CopyArea(Screen, Buffer, TRect{L, T, R + Spacing, T + Table.CardHeight});
 }
 
 void H_Stack_FwdRev::UpdateBounds() {
-    Bounds = TRect{X - Count * Spacing, Y, X + Game->CardWidth, Y + Game->CardHeight};
+    Bounds = TRect{X - Count * Spacing, Y, X + Table.CardWidth, Y + Table.CardHeight};
 }
 
 void H_Stack_FwdRev::IndexPos(int I, int& PX, int& PY) {
@@ -29,7 +27,7 @@ int H_Stack_FwdRev::EraseRange(TCanvas& Canvas, int From, int To) {
     int L, T, R, B;
     IndexPos(From, L, T);
     IndexPos(To, R, B);
-    return EraseArea(Canvas, TRect{L, T, R + Spacing, T + Game->CardHeight});
+    return EraseArea(Canvas, TRect{L, T, R + Spacing, T + Table.CardHeight});
 }
 
 bool H_Stack_FwdRev::RemovalStep(TCanvas& Canvas, int Removed) {

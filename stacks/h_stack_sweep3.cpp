@@ -1,17 +1,15 @@
 #include "stacks/h_stack_sweep3.h"
 
-#include "engine/game.h"
-
 #include <algorithm>
 
-H_Stack_Sweep3::H_Stack_Sweep3(int X, int Y) : H_Stack_Bckwrd(X, Y) {
-    Room = Game->TableWidth;
+H_Stack_Sweep3::H_Stack_Sweep3(TStackTable& Table, int X, int Y) : H_Stack_Bckwrd(Table, X, Y) {
+    Room = Table.TableWidth;
     PickFlags = pfTopCard;
     UpdateBounds();
 }
 
-int H_Stack_Sweep3::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
-    return DrawFan(Canvas, OnlyIfChanged, std::max(0, Lowest()));
+void H_Stack_Sweep3::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
+    DrawFan(Canvas, OnlyIfChanged, std::max(0, Lowest()));
 }
 
 bool H_Stack_Sweep3::CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Removed) {
@@ -24,7 +22,7 @@ TCard* H_Stack_Sweep3::CardAt(int PX, int PY) {
 
 // The window of three cards, however many the stack holds.
 TRect H_Stack_Sweep3::Window() const {
-    return TRect{X, Y, X + (Shown - 1) * Spacing + Game->CardWidth, Y + Game->CardHeight};
+    return TRect{X, Y, X + (Shown - 1) * Spacing + Table.CardWidth, Y + Table.CardHeight};
 }
 
 void H_Stack_Sweep3::UpdateBounds() {

@@ -1,17 +1,16 @@
 #include "stacks/pile.h"
 
 #include "cards/card.h"
-#include "engine/game.h"
 
-TPile::TPile(int X, int Y) : TStack(X, Y) {
+TPile::TPile(TStackTable& Table, int X, int Y) : TStack(Table, X, Y) {
     PickFlags = pfClick;
 }
 
-int TPile::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
-    if (OnlyIfChanged && !Changed) return 0;
+void TPile::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
+    if (OnlyIfChanged && !Changed) return;
     Changed = Dirty = false;
-    if (!IsVisible()) return 0;
-    TCardRend& Rend = Game->Renderer;
+    if (!IsVisible()) return;
+    TCardRend& Rend = Table.Renderer;
     if (Count == 0) {
         // The number and the card area are cleared once; after that DrawnCount is 0 and
         // nothing more is erased, so lower stacks showing there are left alone.
@@ -21,17 +20,16 @@ int TPile::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
         else if (DrawnCount != 0)
             Rend.DrawSpecial(Canvas, X, TCardRend::skErase, Y);
         // The erased area may have wiped parts of lower stacks.
-        if (OnlyIfChanged) Game->MarkDirty(Below);
+        if (OnlyIfChanged) Table.MarkDirty(Below);
     } else {
         if (HasCountLabel()) DrawCountLabel(Canvas);
         ShowCard(Canvas, Cards.back(), false, X, Y);
     }
     UpdateBounds();
     DrawnCount = Count;
-    Game->MarkDirty(Above);
-    Game->PropagateDirty();
+    Table.MarkDirty(Above);
+    Table.PropagateDirty();
     Dirty = false;
-    return 0;
 }
 
 void TPile::DrawCard(TCanvas& Canvas, TCard* Card, bool Stretch, int, int) {
@@ -42,7 +40,7 @@ void TPile::DrawCard(TCanvas& Canvas, TCard* Card, bool Stretch, int, int) {
 // Edges excluded: a press must land inside the card.
 TCard* TPile::CardAt(int PX, int PY) {
     if (!IsVisible()) return nullptr;
-    const TRect Card{X, Y, X + Game->CardWidth, Y + Game->CardHeight};
+    const TRect Card{X, Y, X + Table.CardWidth, Y + Table.CardHeight};
     if (!StrictlyInside(Card, PX, PY)) return nullptr;
     if (Count > 0) return Cards.back();
     if (!(PickFlags & pfNullWhenEmpty)) return nullptr;
@@ -62,8 +60,8 @@ void TPile::IndexPos(int, int& PX, int& PY) {
 }
 
 void TPile::IndexEnd(int, int& PX, int& PY) {
-    PX = X + Game->CardWidth;
-    PY = Y + Game->CardHeight;
+    PX = X + Table.CardWidth;
+    PY = Y + Table.CardHeight;
 }
 
 int TPile::PrepareRunImage(QImage& Bitmap, int DestX, int DestY, TCanvas&, int& PX, int& PY, int,
@@ -76,7 +74,7 @@ int TPile::DrawRun(QImage& Bitmap, int DestX, int DestY, int& PX, int& PY, int, 
     PY = Y;
     if (Count > 0) {
         TCanvas C(&Bitmap);
-        Cards.back()->Draw(C, DestX, DestY, false);
+        Table.Renderer.DrawCard(C, *Cards.back(), DestX, DestY);
     }
-    return Game->CardWidth;
+    return Table.CardWidth;
 }

@@ -5,9 +5,9 @@
 // The squared pile: all cards lie exactly on top of each other; only the top one shows.
 class TPile : public TStack {
 public:
-    TPile(int X, int Y);
+    TPile(TStackTable& Table, int X, int Y);
 
-    int Draw(TCanvas& Canvas, bool OnlyIfChanged) override;
+    void Draw(TCanvas& Canvas, bool OnlyIfChanged) override;
     void DrawCard(TCanvas& Canvas, TCard* Card, bool Stretch, int X, int Y) override;
     TCard* CardAt(int X, int Y) override;
     bool IsHorizontal() const override { return true; }

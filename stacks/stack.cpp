@@ -1,8 +1,7 @@
 #include "stacks/stack.h"
 
 #include "cards/card.h"
-#include "engine/game.h"
-#include "engine/layout.h"
+#include "stacks/design_grid.h"
 
 #include <algorithm>
 
@@ -12,29 +11,27 @@ constexpr int SpacingCap = 22;
 constexpr int DesignSpacing = 12;
 } // namespace
 
-TStack::TStack(int X, int Y) : X(X), Y(Y) {
+TStack::TStack(TStackTable& Table, int X, int Y) : X(X), Y(Y), Table(Table) {
     Reset();
     UpdateBounds();
     Changed = true;
     Dirty = false;
     DrawnCount = 0;
-    Spacing = std::min(SpacingCap, ScaleX(DesignSpacing, Game->TableWidth));
+    Spacing = std::min(SpacingCap, ScaleX(DesignSpacing, Table.TableWidth));
     MaxLen = 0;
     Step = -1;
     Index = 0;
     Busy = 0;
-    Room = Game->TableWidth;
+    Room = Table.TableWidth;
 }
 
-// What a stack that draws nothing answers.
-int TStack::Draw(TCanvas&, bool) {
-    return 0;
-}
+// A stack that draws nothing.
+void TStack::Draw(TCanvas&, bool) {}
 
 void TStack::DrawCard(TCanvas& Canvas, TCard* Card, bool Stretch, int PX, int PY) {
     if (!IsVisible()) return;
     if (!Card) {
-        Game->Renderer.DrawSpecial(Canvas, X, TCardRend::skErase, Y);
+        Table.Renderer.DrawSpecial(Canvas, X, TCardRend::skErase, Y);
         return;
     }
     if (PX == 0 && PY == 0) IndexPos(Card->StackPos, PX, PY); // no position given
@@ -59,7 +56,7 @@ void TStack::CardPos(const TCard*, int& PX, int& PY) {
 }
 
 void TStack::UpdateBounds() {
-    Bounds = TRect{X, Y, X + Game->CardWidth, Y + Game->CardHeight};
+    Bounds = TRect{X, Y, X + Table.CardWidth, Y + Table.CardHeight};
 }
 
 void TStack::GetBounds(TRect& R) const {
@@ -96,9 +93,9 @@ int TStack::GetPickMode() const {
 // more here, along the stack's axis.
 int TStack::SetSpacing(int Raw) {
     if (IsHorizontal())
-        Spacing = ScaleX(Raw, Game->TableWidth);
+        Spacing = ScaleX(Raw, Table.TableWidth);
     else
-        Spacing = std::min(SpacingCap, ScaleY(Raw, Game->TableHeight));
+        Spacing = std::min(SpacingCap, ScaleY(Raw, Table.TableHeight));
     return Spacing;
 }
 
@@ -229,7 +226,7 @@ bool TStack::Overlaps(const TStack& Other) const {
 }
 
 void TStack::UpdateLabelRect() {
-    LabelRect.Left = X + Game->CardWidth / 2 - 20;
+    LabelRect.Left = X + Table.CardWidth / 2 - 20;
     LabelRect.Right = LabelRect.Left + 40;
     LabelRect.Top = Y - 24;
     LabelRect.Bottom = Y - 1;
@@ -254,14 +251,28 @@ void TStack::SortByRank() {
 
 void TStack::ShowCard(TCanvas& Canvas, const TCard* Card, bool Stretch, int PX, int PY) const {
     if (IsFaceDown())
-        Game->Renderer.DrawSpecial(Canvas, PX, TCardRend::skBack, PY);
+        Table.Renderer.DrawSpecial(Canvas, PX, TCardRend::skBack, PY);
+    else if (Stretch)
+        Table.Renderer.StretchCard(Canvas, *Card, PeekRect(PX, PY));
     else
-        Card->Draw(Canvas, PX, PY, Stretch);
+        Table.Renderer.DrawCard(Canvas, *Card, PX, PY);
+}
+
+// The enlarged card is centred on the card's own place.
+TRect TStack::PeekRect(int PX, int PY) const {
+    int W = Table.CardWidth, H = Table.CardHeight;
+    if (Table.PeekWidth != 0 && Table.PeekHeight != 0) {
+        PX -= (Table.PeekWidth - W) / 2;
+        PY -= (Table.PeekHeight - H) / 2;
+        W = Table.PeekWidth;
+        H = Table.PeekHeight;
+    }
+    return TRect{PX, PY, PX + W, PY + H};
 }
 
 void TStack::DrawCountLabel(TCanvas& Canvas) const {
     Canvas.FillRect(LabelRect, TableGreen);
-    if (Count > 0) Canvas.TextOut(X + Game->CardWidth / 2 - 11, Y - 25, QString::number(Count));
+    if (Count > 0) Canvas.TextOut(X + Table.CardWidth / 2 - 11, Y - 25, QString::number(Count));
 }
 
 void TStack::Renumber(std::vector<TCard*>& List, bool AltList) {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "draw/canvas.h"
 #include "stacks/int_stack.h"
 #include "stacks/stack_flags.h"
-#include "draw/canvas.h"
+#include "stacks/stack_table.h"
 
 #include <vector>
 
@@ -38,13 +39,16 @@ public:
     int CommittedCount = 0;
     int Busy = 0;
 
-    TStack(int X, int Y);
+    // The table the stack lies on, for its sizes, pictures and redraw bookkeeping.
+    TStackTable& Table;
+
+    TStack(TStackTable& Table, int X, int Y);
     virtual ~TStack() = default;
     TStack(const TStack&) = delete;
     TStack& operator=(const TStack&) = delete;
 
     // The fourteen operations every kind of stack answers, in this order.
-    virtual int Draw(TCanvas& Canvas, bool OnlyIfChanged);
+    virtual void Draw(TCanvas& Canvas, bool OnlyIfChanged);
     virtual void DrawCard(TCanvas& Canvas, TCard* Card, bool Stretch, int X, int Y);
     virtual bool CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Removed);
     virtual TCard* CardAt(int X, int Y);
@@ -102,6 +106,7 @@ protected:
     // Draws Card at (X, Y) as this stack shows it: a back on a face-down stack, else the
     // card's own picture. Unlike DrawCard, (0, 0) is an ordinary position here.
     void ShowCard(TCanvas& Canvas, const TCard* Card, bool Stretch, int X, int Y) const;
+    TRect PeekRect(int PX, int PY) const;
     // Clears LabelRect and, while the stack holds cards, writes their number in it.
     void DrawCountLabel(TCanvas& Canvas) const;
     // Strictly inside R (edges excluded).

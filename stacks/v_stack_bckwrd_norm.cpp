@@ -1,14 +1,13 @@
 #include "stacks/v_stack_bckwrd_norm.h"
 
-#include "engine/game.h"
-
-V_Stack_BckwrdNorm::V_Stack_BckwrdNorm(int X, int Y) : V_Stack_Bckwrd(X, Y) {
-    Room = Y + Game->CardHeight;
+V_Stack_BckwrdNorm::V_Stack_BckwrdNorm(TStackTable& Table, int X, int Y)
+    : V_Stack_Bckwrd(Table, X, Y) {
+    Room = Y + Table.CardHeight;
     UpdateBounds();
 }
 
 void V_Stack_BckwrdNorm::UpdateBounds() {
-    Bounds = TRect{X, Y - Count * Spacing, X + Game->CardWidth, Y + Game->CardHeight};
+    Bounds = TRect{X, Y - Count * Spacing, X + Table.CardWidth, Y + Table.CardHeight};
 }
 
 void V_Stack_BckwrdNorm::IndexPos(int I, int& PX, int& PY) {

@@ -1,9 +1,8 @@
 #include "stacks/v_stack_bckwrd_rev.h"
 
-#include "engine/game.h"
-
-V_Stack_BckwrdRev::V_Stack_BckwrdRev(int X, int Y) : V_Stack_Bckwrd(X, Y) {
-    Room = Game->TableHeight - Y;
+V_Stack_BckwrdRev::V_Stack_BckwrdRev(TStackTable& Table, int X, int Y)
+    : V_Stack_Bckwrd(Table, X, Y) {
+    Room = Table.TableHeight - Y;
     UpdateBounds();
 }
 
@@ -12,11 +11,11 @@ bool V_Stack_BckwrdRev::CopyToScreen(TCanvas& Screen, const QImage& Buffer, int 
     int L, T, R, B;
     IndexEnd(Count - Removed - 1, R, T);
     IndexEnd(-Removed, L, B);
-    return CopyArea(Screen, Buffer, TRect{R - Game->CardWidth, T - Spacing, R, B});
+    return CopyArea(Screen, Buffer, TRect{R - Table.CardWidth, T - Spacing, R, B});
 }
 
 void V_Stack_BckwrdRev::UpdateBounds() {
-    Bounds = TRect{X, Y, X + Game->CardWidth, Y + Count * Spacing + Game->CardHeight};
+    Bounds = TRect{X, Y, X + Table.CardWidth, Y + Count * Spacing + Table.CardHeight};
 }
 
 void V_Stack_BckwrdRev::IndexPos(int I, int& PX, int& PY) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "stacks/v_stack_bckwrd.h"
+#include "stacks/fan_directions.h"
 
 // Layout letter Z: the top card stays at the anchor; older cards are pushed downwards as
 // cards arrive.
 class V_Stack_BckwrdRev : public V_Stack_Bckwrd {
 public:
-    V_Stack_BckwrdRev(int X, int Y);
+    V_Stack_BckwrdRev(TStackTable& Table, int X, int Y);
 
     bool CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Removed) override;
     void UpdateBounds() override;

@@ -1,22 +1,19 @@
 #include "stacks/v_stack_fwd_norm.h"
 
-#include "engine/game.h"
-
-V_Stack_FwdNorm::V_Stack_FwdNorm(int X, int Y) : V_Stack_Fwd(X, Y) {
-    Room = Game->TableHeight - Y;
+V_Stack_FwdNorm::V_Stack_FwdNorm(TStackTable& Table, int X, int Y) : V_Stack_Fwd(Table, X, Y) {
+    Room = Table.TableHeight - Y;
     UpdateBounds();
 }
 
 // The label lies above the cards, outside the bounds, so it is written after them.
-int V_Stack_FwdNorm::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
+void V_Stack_FwdNorm::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
     const bool Drawing = (!OnlyIfChanged || Changed) && IsVisible();
-    const int Result = V_Stack_Fwd::Draw(Canvas, OnlyIfChanged);
+    V_Stack_Fwd::Draw(Canvas, OnlyIfChanged);
     if (Drawing && HasCountLabel()) DrawCountLabel(Canvas);
-    return Result;
 }
 
 void V_Stack_FwdNorm::UpdateBounds() {
-    Bounds = TRect{X, Y, X + Game->CardWidth, Y + Count * Spacing + Game->CardHeight};
+    Bounds = TRect{X, Y, X + Table.CardWidth, Y + Count * Spacing + Table.CardHeight};
 }
 
 void V_Stack_FwdNorm::IndexPos(int I, int& PX, int& PY) {

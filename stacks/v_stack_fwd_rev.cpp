@@ -1,9 +1,7 @@
 #include "stacks/v_stack_fwd_rev.h"
 
-#include "engine/game.h"
-
-V_Stack_FwdRev::V_Stack_FwdRev(int X, int Y) : V_Stack_Fwd(X, Y) {
-    Room = Y + Game->CardHeight;
+V_Stack_FwdRev::V_Stack_FwdRev(TStackTable& Table, int X, int Y) : V_Stack_Fwd(Table, X, Y) {
+    Room = Y + Table.CardHeight;
     UpdateBounds();
 }
 
@@ -12,11 +10,11 @@ bool V_Stack_FwdRev::CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Rem
     int L, T, R, B;
     IndexPos(-Removed, L, T);
     IndexPos(Count - Removed - 1, R, B);
-    return CopyArea(Screen, Buffer, TRect{L, T, L + Game->CardWidth, B + Spacing});
+    return CopyArea(Screen, Buffer, TRect{L, T, L + Table.CardWidth, B + Spacing});
 }
 
 void V_Stack_FwdRev::UpdateBounds() {
-    Bounds = TRect{X, Y - Count * Spacing, X + Game->CardWidth, Y + Game->CardHeight};
+    Bounds = TRect{X, Y - Count * Spacing, X + Table.CardWidth, Y + Table.CardHeight};
 }
 
 void V_Stack_FwdRev::IndexPos(int I, int& PX, int& PY) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "stacks/v_stack_fwd.h"
+#include "stacks/fan_directions.h"
 
 // Layout letter X: the top card stays at the anchor; older cards are pushed upwards as
 // cards arrive.
 class V_Stack_FwdRev : public V_Stack_Fwd {
 public:
-    V_Stack_FwdRev(int X, int Y);
+    V_Stack_FwdRev(TStackTable& Table, int X, int Y);
 
     bool CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Removed) override;
     void UpdateBounds() override;

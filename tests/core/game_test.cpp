@@ -187,7 +187,7 @@ protected:
 };
 
 TEST_F(CardDrawing, PlainCardCoversItsPlace) {
-    S(3).Top()->Draw(Canvas, 100, 100, false);
+    S(3).DrawCard(Canvas, S(3).Top(), false, 100, 100);
     EXPECT_EQ(Covered(), QRect(100, 100, 57, 60));
 }
 
@@ -195,20 +195,22 @@ TEST_F(CardDrawing, StretchedCardIsSixSizeClassesLargerAndCentred) {
     // Size class 7 + 6 = 13: 75 x 100 design units, 75 x 78 on this table.
     ASSERT_EQ(G.CardSizes[13].Width, 75);
     ASSERT_EQ(G.CardSizes[13].Height, 78);
-    S(3).Top()->Draw(Canvas, 100, 100, true);
+    EXPECT_EQ(G.PeekWidth, 75);
+    EXPECT_EQ(G.PeekHeight, 78);
+    S(3).DrawCard(Canvas, S(3).Top(), true, 100, 100);
     EXPECT_EQ(Covered(), QRect(100 - 9, 100 - 9, 75, 78));
 }
 
 TEST_F(CardDrawing, StretchWithoutALargerClassKeepsThePlace) {
-    G.SizeIndex = 13; // 13 + 6 = 19: a size no game uses, 0 x 0
-    S(3).Top()->Draw(Canvas, 100, 100, true);
+    G.PeekWidth = G.PeekHeight = 0; // as for size class 13: 13 + 6 = 19, a size of 0 x 0
+    S(3).DrawCard(Canvas, S(3).Top(), true, 100, 100);
     EXPECT_EQ(Covered(), QRect(100, 100, 57, 60));
 }
 
 TEST_F(CardDrawing, StretchedFaceDownCardShowsTheBack) {
     TCard* Card = S(3).Top();
     Card->FaceDown = true;
-    Card->Draw(Canvas, 100, 100, true);
+    S(3).DrawCard(Canvas, Card, true, 100, 100);
     QImage Back(75, 78, QImage::Format_RGB32);
     TCanvas(&Back).StretchDraw(TRect{0, 0, 75, 78}, G.Renderer.GetBack());
     EXPECT_EQ(Picture.copy(91, 91, 75, 78), Back);

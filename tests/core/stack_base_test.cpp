@@ -29,7 +29,7 @@ void ExpectNumbered(const TStack& S) {
 
 TEST(StackBase, ConstructorDefaults) {
     StackTable T;
-    TPile P(10, 20);
+    TPile P(T.Game(), 10, 20);
     EXPECT_EQ(P.PickFlags, pfClick);
     EXPECT_EQ(P.RuleFlags, 0x620);
     EXPECT_EQ(P.ShowFlags, 16);
@@ -40,25 +40,25 @@ TEST(StackBase, ConstructorDefaults) {
     EXPECT_TRUE(P.Changed);
     EXPECT_FALSE(P.Dirty);
     EXPECT_EQ(P.Bounds, (TRect{10, 20, 61, 88}));
-    V_Stack_FwdNorm V(10, 20);
+    V_Stack_FwdNorm V(T.Game(), 10, 20);
     EXPECT_EQ(V.PickFlags, pfRun);
     EXPECT_EQ(V.Spacing, 12);
-    H_Stack_Sweep3 S(10, 20);
+    H_Stack_Sweep3 S(T.Game(), 10, 20);
     EXPECT_EQ(S.PickFlags, pfTopCard);
 }
 
 TEST(StackBase, DefaultSpacingIsCapped) {
     StackTable T(1400, 1000);
-    V_Stack_FwdNorm V(0, 0);
+    V_Stack_FwdNorm V(T.Game(), 0, 0);
     EXPECT_EQ(V.Spacing, 22); // 12 x 1400 / 640 = 26
     StackTable Small(320, 240);
-    V_Stack_FwdNorm V2(0, 0);
+    V_Stack_FwdNorm V2(Small.Game(), 0, 0);
     EXPECT_EQ(V2.Spacing, 6);
 }
 
 TEST(StackBase, PickMode) {
     StackTable T;
-    TPile P(0, 0);
+    TPile P(T.Game(), 0, 0);
     const std::pair<int, int> Cases[] = {
         {pfClick | pfRun, 0}, {pfTopCard | pfRun, 1}, {pfRun, 2}, {pfNullWhenEmpty, 0}, {0, 0},
         {pfTopCard, 1}};
@@ -70,8 +70,8 @@ TEST(StackBase, PickMode) {
 
 TEST(StackBase, PushOnIdleStackKeepsBothListsAlike) {
     StackTable T;
-    T.Add(new TPile(0, 0));
-    TStack* P = T.Add(new TPile(100, 0)); // index 1
+    T.Add(new TPile(T.Game(), 0, 0));
+    TStack* P = T.Add(new TPile(T.Game(), 100, 0)); // index 1
     TCard* A = T.NewCard();
     TCard* B = T.NewCard();
     P->Changed = P->Dirty = false;
@@ -94,7 +94,7 @@ TEST(StackBase, PushOnIdleStackKeepsBothListsAlike) {
 
 TEST(StackBase, PushAndPopOnBusyStackLeaveCommittedAlone) {
     StackTable T;
-    TPile P(0, 0);
+    TPile P(T.Game(), 0, 0);
     TCard* A = T.NewCard();
     TCard* B = T.NewCard();
     P.Push(A);
@@ -113,7 +113,7 @@ TEST(StackBase, PushAndPopOnBusyStackLeaveCommittedAlone) {
 
 TEST(StackBase, CommittedListAloneChangesNothingOnScreen) {
     StackTable T;
-    TPile P(0, 0);
+    TPile P(T.Game(), 0, 0);
     P.Changed = P.Dirty = false;
     TCard* A = T.NewCard();
     EXPECT_EQ(P.PushCommitted(A), 0);
@@ -131,7 +131,7 @@ TEST(StackBase, CommittedListAloneChangesNothingOnScreen) {
 
 TEST(StackBase, PushBottomAndPopBottomRenumber) {
     StackTable T;
-    TPile P(0, 0);
+    TPile P(T.Game(), 0, 0);
     P.Index = 4;
     TCard* A = T.NewCard();
     TCard* B = T.NewCard();
@@ -153,7 +153,7 @@ TEST(StackBase, PushBottomAndPopBottomRenumber) {
 
 TEST(StackBase, TopAndBottomOfEmptyStack) {
     StackTable T;
-    TPile P(0, 0);
+    TPile P(T.Game(), 0, 0);
     P.PickFlags = pfClick;
     EXPECT_EQ(P.Top(), nullptr);
     EXPECT_EQ(P.Bottom(), nullptr);
@@ -170,7 +170,7 @@ TEST(StackBase, TopAndBottomOfEmptyStack) {
 
 TEST(StackBase, SortByRankPutsHighestAtTheBottom) {
     StackTable T;
-    TPile P(0, 0);
+    TPile P(T.Game(), 0, 0);
     TCard King(13, 0), Two(2, 1), Queen(12, 2);
     for (TCard* C : {&King, &Two, &Queen}) P.Push(C);
     P.SortByRank();
@@ -181,7 +181,7 @@ TEST(StackBase, SortByRankPutsHighestAtTheBottom) {
 
 TEST(StackBase, SortByRankOnBusyStackLeavesCommittedAlone) {
     StackTable T;
-    TPile P(0, 0);
+    TPile P(T.Game(), 0, 0);
     TCard Two(2, 0), Five(5, 0), Five2(5, 1), Ace(1, 3);
     for (TCard* C : {&Two, &Five, &Ace, &Five2}) P.Push(C);
     P.Busy = 1;
@@ -196,7 +196,7 @@ TEST(StackBase, SortByRankOnBusyStackLeavesCommittedAlone) {
 
 TEST(StackBase, ResetAndClear) {
     StackTable T;
-    TPile P(0, 0);
+    TPile P(T.Game(), 0, 0);
     T.Fill(P, 3);
     P.Counter = 2;
     P.Busy = 1;
@@ -230,7 +230,8 @@ TEST(StackBase, SetSpacingScalesAlongTheAxis) {
     };
     for (const SpacingCase& C : Cases) {
         StackTable T(C.Width, C.Height);
-        std::unique_ptr<TStack> S(C.Letter == 'P' ? new TPile(0, 0) : KindOf(C.Letter).Make(0, 0));
+        std::unique_ptr<TStack> S(C.Letter == 'P' ? new TPile(T.Game(), 0, 0)
+                                                  : KindOf(C.Letter).Make(T.Game(), 0, 0));
         EXPECT_EQ(S->SetSpacing(C.Raw), C.Expected)
             << C.Letter << " " << C.Width << "x" << C.Height;
         EXPECT_EQ(S->Spacing, C.Expected);
@@ -239,7 +240,7 @@ TEST(StackBase, SetSpacingScalesAlongTheAxis) {
 
 TEST(StackBase, SetPositionMovesRespacesAndRelabels) {
     StackTable T;
-    V_Stack_FwdNorm V(100, 50);
+    V_Stack_FwdNorm V(T.Game(), 100, 50);
     T.Fill(V, 2);
     V.UpdateLabelRect();
     const TRect OldLabel = V.LabelRect;
@@ -256,14 +257,14 @@ TEST(StackBase, SetPositionMovesRespacesAndRelabels) {
 
 TEST(StackBase, LabelRectSitsAboveTheCard) {
     StackTable T;
-    TPile P(100, 50);
+    TPile P(T.Game(), 100, 50);
     P.UpdateLabelRect();
     EXPECT_EQ(P.LabelRect, (TRect{105, 26, 145, 49}));
 }
 
 TEST(StackBase, ContainsIncludesEdgesAndSkipsHiddenStacks) {
     StackTable T;
-    TPile P(100, 50);
+    TPile P(T.Game(), 100, 50);
     const std::tuple<int, int, bool> Points[] = {
         {100, 50, true},  {151, 118, true}, {125, 80, true},   {99, 80, false},
         {152, 80, false}, {125, 49, false}, {125, 119, false},
@@ -275,7 +276,7 @@ TEST(StackBase, ContainsIncludesEdgesAndSkipsHiddenStacks) {
 
 TEST(StackBase, ContainsUsesBoundsOfTheCurrentCards) {
     StackTable T;
-    V_Stack_FwdNorm V(100, 50);
+    V_Stack_FwdNorm V(T.Game(), 100, 50);
     T.Fill(V, 3); // no draw since: Contains brings the bounds up to date itself
     EXPECT_TRUE(V.Contains(120, 50 + 36 + 68));
     EXPECT_FALSE(V.Contains(120, 50 + 36 + 69));
@@ -283,18 +284,18 @@ TEST(StackBase, ContainsUsesBoundsOfTheCurrentCards) {
 
 TEST(StackBase, OverlapsCountsTouchingEdges) {
     StackTable T;
-    TPile A(100, 100);
+    TPile A(T.Game(), 100, 100);
     const std::tuple<int, int, bool> Others[] = {
         {151, 100, true}, {152, 100, false}, {49, 100, true},   {48, 100, false},
         {100, 168, true}, {100, 169, false}, {100, 32, true},   {100, 31, false},
         {120, 120, true}, {151, 168, true},  {152, 169, false},
     };
     for (auto [X, Y, Expected] : Others) {
-        TPile B(X, Y);
+        TPile B(T.Game(), X, Y);
         EXPECT_EQ(A.Overlaps(B), Expected) << X << "," << Y;
         EXPECT_EQ(B.Overlaps(A), Expected) << X << "," << Y;
     }
-    TPile Hidden(120, 120);
+    TPile Hidden(T.Game(), 120, 120);
     Hidden.ShowFlags = sfHidden;
     EXPECT_FALSE(A.Overlaps(Hidden));
     EXPECT_FALSE(Hidden.Overlaps(A));
@@ -302,7 +303,7 @@ TEST(StackBase, OverlapsCountsTouchingEdges) {
 
 TEST(StackBase, ShowFlagTests) {
     StackTable T;
-    TPile P(0, 0);
+    TPile P(T.Game(), 0, 0);
     P.ShowFlags = 16;
     EXPECT_TRUE(P.IsVisible());
     EXPECT_FALSE(P.HasEmptyMark() || P.IsFaceDown() || P.HasCountLabel());

@@ -15,8 +15,8 @@ std::pair<int, int> PlaceFor(const FanKind& K) {
                : std::pair(300, 100);
 }
 
-TStack* NewFan(char Letter, int X, int Y) {
-    TStack* F = KindOf(Letter).Make(X, Y);
+TStack* NewFan(StackTable& T, char Letter, int X, int Y) {
+    TStack* F = KindOf(Letter).Make(T.Game(), X, Y);
     F->SetSpacing(S);
     return F;
 }
@@ -27,7 +27,7 @@ QImage FreshPicture(StackTable& T, char Letter, int X, int Y, const std::vector<
     QImage Picture(T.TableImage().size(), QImage::Format_RGB32);
     Picture.fill(TableGreen);
     TCanvas C(&Picture);
-    std::unique_ptr<TStack> F(NewFan(Letter, X, Y));
+    std::unique_ptr<TStack> F(NewFan(T, Letter, X, Y));
     F->ShowFlags = ShowFlags;
     for (TCard* Card : Cards) F->Push(Card);
     F->Draw(C, false);
@@ -53,7 +53,7 @@ TEST(FanDraw, RedrawAfterRemovalEqualsAFreshDraw) {
                          std::to_string(N));
             StackTable T;
             auto [X, Y] = PlaceFor(K);
-            TStack* F = T.Add(NewFan(K.Letter, X, Y));
+            TStack* F = T.Add(NewFan(T, K.Letter, X, Y));
             for (int I = 0; I < N; ++I) F->Push(T.NewCard(I % 3 == 1));
             F->Draw(T.Table(), true);
             const TRect Old = F->Bounds;
@@ -73,7 +73,7 @@ TEST(FanDraw, AddingCardsDrawsThemAtTheirNewPlaces) {
         SCOPED_TRACE(K.Name);
         StackTable T;
         auto [X, Y] = PlaceFor(K);
-        TStack* F = T.Add(NewFan(K.Letter, X, Y));
+        TStack* F = T.Add(NewFan(T, K.Letter, X, Y));
         T.Fill(*F, 3);
         F->Draw(T.Table(), true);
         F->Push(T.NewCard(true));
@@ -85,7 +85,7 @@ TEST(FanDraw, AddingCardsDrawsThemAtTheirNewPlaces) {
 
 TEST(FanDraw, ReversedFanPushesItsOldTopCardAside) {
     StackTable T;
-    TStack* F = T.Add(NewFan('K', 500, 100));
+    TStack* F = T.Add(NewFan(T, 'K', 500, 100));
     T.Fill(*F, 3);
     F->Draw(T.Table(), true);
     TCard* OldTop = F->Top();
@@ -103,7 +103,7 @@ TEST(FanDraw, ReversedFanPushesItsOldTopCardAside) {
 // four left are drawn 24 pixels further right.
 TEST(FanDraw, ReversedFanErasesTheStripItNoLongerCovers) {
     StackTable T;
-    TStack* F = T.Add(NewFan('K', 500, 100));
+    TStack* F = T.Add(NewFan(T, 'K', 500, 100));
     for (int I = 0; I < 6; ++I) F->Push(T.NewCard(I == 0));
     F->Draw(T.Table(), true);
     const TRect Strip{440, 100, 464, 168};
@@ -121,7 +121,7 @@ TEST(FanDraw, ReversedFanErasesTheStripItNoLongerCovers) {
 // table cannot be seen anyway.
 TEST(FanDraw, FanLongerThanItsRoomIsRedrawnWhole) {
     StackTable T;
-    TStack* F = T.Add(NewFan('X', 300, 100)); // Room 168: 68 + 8 x 12 = 164, 68 + 9 x 12 = 176
+    TStack* F = T.Add(NewFan(T, 'X', 300, 100)); // Room 168: 68 + 8 x 12 = 164, 68 + 9 x 12 = 176
     T.Fill(*F, 12);
     F->Draw(T.Table(), true);
     F->Pop();
@@ -134,7 +134,7 @@ TEST(FanDraw, FaceDownFanShowsBacks) {
         SCOPED_TRACE(K.Name);
         StackTable T;
         auto [X, Y] = PlaceFor(K);
-        TStack* F = T.Add(NewFan(K.Letter, X, Y));
+        TStack* F = T.Add(NewFan(T, K.Letter, X, Y));
         F->ShowFlags = sfFaceDown;
         T.Fill(*F, 3);
         F->Draw(T.Table(), true);
@@ -147,7 +147,7 @@ TEST(FanDraw, FaceDownFanShowsBacks) {
 
 TEST(FanDraw, SweepDrawsOnlyItsTopThree) {
     StackTable T;
-    TStack* F = T.Add(NewFan('3', 100, 100));
+    TStack* F = T.Add(NewFan(T, '3', 100, 100));
     T.Fill(*F, 10);
     F->Draw(T.Table(), true);
     EXPECT_TRUE(
@@ -165,7 +165,7 @@ TEST(FanDraw, EmptyMarkAtTheAnchorEveryTime) {
         SCOPED_TRACE(K.Name);
         StackTable T;
         auto [X, Y] = PlaceFor(K);
-        TStack* F = T.Add(NewFan(K.Letter, X, Y));
+        TStack* F = T.Add(NewFan(T, K.Letter, X, Y));
         F->ShowFlags = sfEmptyMark;
         T.Fill(*F, 2);
         F->Draw(T.Table(), true);
@@ -182,7 +182,7 @@ TEST(FanDraw, EmptyMarkAtTheAnchorEveryTime) {
 
 TEST(FanDraw, HiddenFanDrawsNothing) {
     StackTable T;
-    TStack* F = T.Add(NewFan('W', 100, 100));
+    TStack* F = T.Add(NewFan(T, 'W', 100, 100));
     F->ShowFlags = sfHidden;
     T.Fill(*F, 3);
     F->Draw(T.Table(), false);
@@ -198,7 +198,7 @@ void WriteLabel(QImage& Image, const QString& Count) {
 
 TEST(FanDraw, ColumnShowsItsCountAndClearsIt) {
     StackTable T;
-    TStack* F = T.Add(NewFan('W', 100, 100));
+    TStack* F = T.Add(NewFan(T, 'W', 100, 100));
     F->ShowFlags = sfCountLabel;
     F->UpdateLabelRect();
     T.Fill(*F, 7);
@@ -221,7 +221,7 @@ TEST(FanDraw, OtherFansIgnoreTheCountLabel) {
     for (const FanKind& K : FanKinds()) {
         if (K.Letter == 'W') continue;
         StackTable T;
-        TStack* F = T.Add(NewFan(K.Letter, 300, 200));
+        TStack* F = T.Add(NewFan(T, K.Letter, 300, 200));
         F->ShowFlags = sfCountLabel;
         F->UpdateLabelRect();
         T.Fill(*F, 7);
@@ -232,7 +232,7 @@ TEST(FanDraw, OtherFansIgnoreTheCountLabel) {
 
 TEST(FanDraw, UnchangedFanIsNotDrawnAgain) {
     StackTable T;
-    TStack* F = T.Add(NewFan('W', 100, 100));
+    TStack* F = T.Add(NewFan(T, 'W', 100, 100));
     T.Fill(*F, 3);
     F->Draw(T.Table(), true);
     T.TableImage().fill(White);

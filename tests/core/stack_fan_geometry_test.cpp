@@ -10,7 +10,7 @@ namespace {
 constexpr int AX = 200, AY = 150, S = 12, W = 51, H = 68;
 
 std::unique_ptr<TStack> MakeFan(StackTable& T, char Letter, int Cards, int X = AX, int Y = AY) {
-    std::unique_ptr<TStack> F(KindOf(Letter).Make(X, Y));
+    std::unique_ptr<TStack> F(KindOf(Letter).Make(T.Game(), X, Y));
     F->SetSpacing(S);
     T.Fill(*F, Cards);
     F->UpdateBounds();
@@ -290,7 +290,7 @@ TEST(FanHitTest, EveryVisibleStripSelectsItsCard) {
 TEST(FanHitTest, ZeroSpacingBehavesAsAPile) {
     for (const FanKind& K : FanKinds()) {
         StackTable T;
-        std::unique_ptr<TStack> F(K.Make(AX, AY));
+        std::unique_ptr<TStack> F(K.Make(T.Game(), AX, AY));
         F->SetSpacing(0);
         T.Fill(*F, 5);
         for (int D : {1, 10, 25, 50})
@@ -315,7 +315,7 @@ TEST(FanHitTest, WorkedExamples) {
     EXPECT_EQ(V->CardAt(120, 63), V->Cards[1]);
     EXPECT_EQ(V->CardAt(120, 50), nullptr);
     EXPECT_EQ(V->Bounds, (TRect{100, 50, 100 + W, 50 + 36 + H}));
-    std::unique_ptr<TStack> L(new H_Stack_BckwrdNorm(300, 50));
+    std::unique_ptr<TStack> L(new H_Stack_BckwrdNorm(T.Game(), 300, 50));
     L->SetSpacing(15);
     T.Fill(*L, 3);
     EXPECT_EQ(L->CardAt(300 - 30 + W + 5, 80), L->Cards[1]);
@@ -408,7 +408,7 @@ TEST(FanRunImage, DrawRunLaysTheCardsOutFromTheStart) {
     for (const RunCase& C : Runs) {
         SCOPED_TRACE(KindOf(C.Letter).Name);
         StackTable T;
-        std::unique_ptr<TStack> F(KindOf(C.Letter).Make(AX, AY));
+        std::unique_ptr<TStack> F(KindOf(C.Letter).Make(T.Game(), AX, AY));
         F->SetSpacing(S);
         F->Push(T.NewCard(true));
         T.Fill(*F, 2);

@@ -68,20 +68,29 @@ public:
 struct FanKind {
     char Letter;
     const char* Name;
-    std::function<TStack*(int, int)> Make;
+    std::function<TStack*(TStackTable&, int, int)> Make;
 };
 
 inline const std::vector<FanKind>& FanKinds() {
     static const std::vector<FanKind> Kinds = {
-        {'J', "H_Stack_FwdNorm", [](int X, int Y) { return new H_Stack_FwdNorm(X, Y); }},
-        {'K', "H_Stack_FwdRev", [](int X, int Y) { return new H_Stack_FwdRev(X, Y); }},
-        {'L', "H_Stack_BckwrdNorm", [](int X, int Y) { return new H_Stack_BckwrdNorm(X, Y); }},
-        {'M', "H_Stack_BckwrdRev", [](int X, int Y) { return new H_Stack_BckwrdRev(X, Y); }},
-        {'3', "H_Stack_Sweep3", [](int X, int Y) { return new H_Stack_Sweep3(X, Y); }},
-        {'W', "V_Stack_FwdNorm", [](int X, int Y) { return new V_Stack_FwdNorm(X, Y); }},
-        {'X', "V_Stack_FwdRev", [](int X, int Y) { return new V_Stack_FwdRev(X, Y); }},
-        {'Y', "V_Stack_BckwrdNorm", [](int X, int Y) { return new V_Stack_BckwrdNorm(X, Y); }},
-        {'Z', "V_Stack_BckwrdRev", [](int X, int Y) { return new V_Stack_BckwrdRev(X, Y); }},
+        {'J', "H_Stack_FwdNorm",
+         [](TStackTable& T, int X, int Y) { return new H_Stack_FwdNorm(T, X, Y); }},
+        {'K', "H_Stack_FwdRev",
+         [](TStackTable& T, int X, int Y) { return new H_Stack_FwdRev(T, X, Y); }},
+        {'L', "H_Stack_BckwrdNorm",
+         [](TStackTable& T, int X, int Y) { return new H_Stack_BckwrdNorm(T, X, Y); }},
+        {'M', "H_Stack_BckwrdRev",
+         [](TStackTable& T, int X, int Y) { return new H_Stack_BckwrdRev(T, X, Y); }},
+        {'3', "H_Stack_Sweep3",
+         [](TStackTable& T, int X, int Y) { return new H_Stack_Sweep3(T, X, Y); }},
+        {'W', "V_Stack_FwdNorm",
+         [](TStackTable& T, int X, int Y) { return new V_Stack_FwdNorm(T, X, Y); }},
+        {'X', "V_Stack_FwdRev",
+         [](TStackTable& T, int X, int Y) { return new V_Stack_FwdRev(T, X, Y); }},
+        {'Y', "V_Stack_BckwrdNorm",
+         [](TStackTable& T, int X, int Y) { return new V_Stack_BckwrdNorm(T, X, Y); }},
+        {'Z', "V_Stack_BckwrdRev",
+         [](TStackTable& T, int X, int Y) { return new V_Stack_BckwrdRev(T, X, Y); }},
     };
     return Kinds;
 }

@@ -27,7 +27,7 @@ int IndexOf(const TStack& F, const TCard* C) {
 class Squeeze : public ::testing::Test {
 protected:
     StackTable T;
-    H_Stack_FwdNorm F{100, 50};
+    H_Stack_FwdNorm F{T.Game(), 100, 50};
     QImage Picture{640, 439, QImage::Format_RGB32};
     TCanvas Canvas{&Picture};
 
@@ -103,7 +103,7 @@ TEST_F(Squeeze, ShrinkingFromASqueezeLeavesNoTrace) {
     QImage Fresh(Picture.size(), QImage::Format_RGB32);
     Fresh.fill(TableGreen);
     TCanvas FreshCanvas(&Fresh);
-    H_Stack_FwdNorm Other(100, 50);
+    H_Stack_FwdNorm Other(T.Game(), 100, 50);
     Other.SetSpacing(12);
     Other.MaxLen = 125;
     for (TCard* C : Kept) Other.Push(C);
@@ -157,7 +157,7 @@ TEST(SqueezeAfterResize, FansOfFewerThanThreeNeverSqueezeAndStepStaysPositive) {
             SCOPED_TRACE(std::to_string(G.Width) + "x" + std::to_string(G.Height) + ", " +
                          std::to_string(N) + " cards");
             StackTable T;
-            H_Stack_FwdNorm F(100, 50);
+            H_Stack_FwdNorm F(T.Game(), 100, 50);
             F.SetSpacing(12);
             F.MaxLen = 125 * 640 / 640; // as the deal sets it
             T.Fill(F, int(N));

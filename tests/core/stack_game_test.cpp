@@ -22,7 +22,7 @@ TEST(GameStacks, AddStackNumbersInOrderAndSortsByLayerStably) {
     StackTable U;
     const int Layers[] = {2, 0, 1, 0, 2, 1, 0};
     for (int I = 0; I < 7; ++I) {
-        TPile* P = new TPile(0, 0);
+        TPile* P = new TPile(U.Game(), 0, 0);
         P->Layer = Layers[I];
         EXPECT_EQ(U.Game().AddStack(P), I);
         EXPECT_EQ(P->Index, I);
@@ -36,7 +36,7 @@ TEST(GameStacks, AddStackNumbersInOrderAndSortsByLayerStably) {
 
 TEST(GameStacks, RangeIdleAndBusy) {
     StackTable T;
-    for (int I = 0; I < 4; ++I) T.Add(new TPile(0, 0));
+    for (int I = 0; I < 4; ++I) T.Add(new TPile(T.Game(), 0, 0));
     TGame& G = T.Game();
     EXPECT_TRUE(G.RangeIdle(0, 3));
     EXPECT_FALSE(G.RangeBusy(0, 3));
@@ -55,10 +55,10 @@ class Overlapping : public ::testing::Test {
 protected:
     StackTable T;
     TGame& G = T.Game();
-    TStack* A = T.Add(new TPile(100, 100), 0);
-    TStack* B = T.Add(new TPile(120, 120), 1);
-    TStack* C = T.Add(new TPile(140, 140), 0);
-    TStack* D = T.Add(new TPile(400, 100), 1);
+    TStack* A = T.Add(new TPile(T.Game(), 100, 100), 0);
+    TStack* B = T.Add(new TPile(T.Game(), 120, 120), 1);
+    TStack* C = T.Add(new TPile(T.Game(), 140, 140), 0);
+    TStack* D = T.Add(new TPile(T.Game(), 400, 100), 1);
 };
 
 TEST_F(Overlapping, ComputeOverlapsLinksLowerAndUpperLayersOnly) {
@@ -106,10 +106,10 @@ TEST_F(Overlapping, MarkDirtyTellsWhetherAnythingWasNewlyMarked) {
 TEST(GameStacks, PropagateDirtyReachesEverythingAboveInChains) {
     StackTable T;
     TGame& G = T.Game();
-    TStack* Bottom = T.Add(new TPile(100, 100), 0);
-    TStack* Middle = T.Add(new TPile(110, 110), 1);
-    TStack* Top = T.Add(new TPile(120, 120), 2);
-    TStack* Apart = T.Add(new TPile(400, 100), 3);
+    TStack* Bottom = T.Add(new TPile(T.Game(), 100, 100), 0);
+    TStack* Middle = T.Add(new TPile(T.Game(), 110, 110), 1);
+    TStack* Top = T.Add(new TPile(T.Game(), 120, 120), 2);
+    TStack* Apart = T.Add(new TPile(T.Game(), 400, 100), 3);
     G.ComputeOverlaps();
     Bottom->Dirty = true;
     G.PropagateDirty();
@@ -121,8 +121,8 @@ TEST(GameStacks, PropagateDirtyReachesEverythingAboveInChains) {
 TEST(GameStacks, ResetAndDealClearEveryStack) {
     StackTable T;
     TGame& G = T.Game();
-    TStack* P = T.Add(new TPile(0, 0));
-    TStack* V = T.Add(new V_Stack_FwdNorm(100, 0), 1);
+    TStack* P = T.Add(new TPile(T.Game(), 0, 0));
+    TStack* V = T.Add(new V_Stack_FwdNorm(T.Game(), 100, 0), 1);
     T.Fill(*P, 3);
     T.Fill(*V, 3);
     G.ComputeOverlaps();
@@ -174,8 +174,8 @@ void Refresh(StackTable& T, TStack& S) {
 
 TEST(GameRedraw, StackDrawnAgainMarksTheStacksAboveItDirty) {
     StackTable T;
-    TStack* Lower = T.Add(new TPile(100, 100), 0);
-    TStack* Upper = T.Add(new TPile(130, 130), 1);
+    TStack* Lower = T.Add(new TPile(T.Game(), 100, 100), 0);
+    TStack* Upper = T.Add(new TPile(T.Game(), 130, 130), 1);
     T.Fill(*Lower, 1);
     T.Fill(*Upper, 1);
     T.Game().ComputeOverlaps();
@@ -192,8 +192,8 @@ TEST(GameRedraw, StackDrawnAgainMarksTheStacksAboveItDirty) {
 
 TEST(GameRedraw, FanMarksAboveDirtyOnlyWhenDrawnForAChange) {
     StackTable T;
-    TStack* Fan = T.Add(KindOf('W').Make(100, 100), 0);
-    TStack* Pile = T.Add(new TPile(120, 150), 1);
+    TStack* Fan = T.Add(KindOf('W').Make(T.Game(), 100, 100), 0);
+    TStack* Pile = T.Add(new TPile(T.Game(), 120, 150), 1);
     T.Fill(*Fan, 2);
     T.Game().ComputeOverlaps();
     Fan->Draw(T.Table(), false);
@@ -205,8 +205,8 @@ TEST(GameRedraw, FanMarksAboveDirtyOnlyWhenDrawnForAChange) {
 
 TEST(GameRedraw, FanGrowingOverAnotherStackGetsItRedrawnOnTop) {
     StackTable T;
-    TStack* Fan = T.Add(KindOf('W').Make(100, 50), 0);
-    TStack* Pile = T.Add(new TPile(110, 200), 1);
+    TStack* Fan = T.Add(KindOf('W').Make(T.Game(), 100, 50), 0);
+    TStack* Pile = T.Add(new TPile(T.Game(), 110, 200), 1);
     T.Fill(*Pile, 1);
     T.Fill(*Fan, 1);
     T.Game().ComputeOverlaps();
@@ -221,8 +221,8 @@ TEST(GameRedraw, FanGrowingOverAnotherStackGetsItRedrawnOnTop) {
 
 TEST(GameRedraw, ShrinkingFanOverAStackRedrawsItAndThenItself) {
     StackTable T;
-    TStack* Pile = T.Add(new TPile(100, 120), 0);
-    TStack* Fan = T.Add(KindOf('W').Make(110, 40), 1);
+    TStack* Pile = T.Add(new TPile(T.Game(), 100, 120), 0);
+    TStack* Fan = T.Add(KindOf('W').Make(T.Game(), 110, 40), 1);
     T.Fill(*Pile, 1);
     T.Fill(*Fan, 6); // down to y = 40 + 60 + 68 = 168, over the pile
     T.Game().ComputeOverlaps();
@@ -237,8 +237,8 @@ TEST(GameRedraw, ShrinkingFanOverAStackRedrawsItAndThenItself) {
 
 TEST(GameRedraw, EmptiedPileRedrawsWhatLayBelowIt) {
     StackTable T;
-    TStack* Fan = T.Add(KindOf('J').Make(60, 100), 0);
-    TStack* Pile = T.Add(new TPile(100, 110), 1);
+    TStack* Fan = T.Add(KindOf('J').Make(T.Game(), 60, 100), 0);
+    TStack* Pile = T.Add(new TPile(T.Game(), 100, 110), 1);
     T.Fill(*Fan, 6);
     T.Fill(*Pile, 1);
     T.Game().ComputeOverlaps();

@@ -6,7 +6,7 @@ namespace {
 class PileTest : public ::testing::Test {
 protected:
     StackTable T;
-    TPile* P = T.Add(new TPile(100, 50));
+    TPile* P = T.Add(new TPile(T.Game(), 100, 50));
     const TRect Area{100, 50, 151, 118};
 
     const QImage& Table() { return T.TableImage(); }
@@ -38,7 +38,7 @@ TEST_F(PileTest, AnswersTheTopCard) {
 }
 
 TEST_F(PileTest, EmptyPileAnswersNullCardOnlyWithTheFlag) {
-    T.Add(new TPile(300, 50)); // a second stack, so the index tells them apart
+    T.Add(new TPile(T.Game(), 300, 50)); // a second stack, so the index tells them apart
     EXPECT_EQ(P->CardAt(120, 80), nullptr);
     P->PickFlags = pfClick | pfNullWhenEmpty;
     NullCard()->StackIndex = 99;
