@@ -325,9 +325,9 @@ TMve* DemonStockClick() {
     return Chain;
 }
 
-TMve* DemonOntoTableau(TMve* Move) {
+// Onto a tableau stack that holds cards: down in alternate colours, a king below an ace.
+TMve* DemonOntoCards(TMve* Move) {
     TStack& Dest = *Move->Dest;
-    if (Dest.IsEmpty()) return Move; // a whole pile may move on, leaving its place empty
     const TCard* Top = OpenTop(Dest);
     const TCard* Bottom = Move->LastCard();
     if (!Top || SameColour(Top, Bottom) || !NextUpWrap(Bottom, Top)) return nullptr;
@@ -518,10 +518,11 @@ TMve* DemonCheck(TMve* Move) {
     const int D = Move->Dest->Index;
     if (D <= Game->WasteLo) return nullptr;
     if (IsReserve(D)) return Move->CardCount == 1 && Move->Dest->IsEmpty() ? Move : nullptr;
-    if (IsTableau(D) && Move->Dest->IsEmpty()) return Move; // no refill follows
+    // An empty column takes any group at once; no refill follows, whatever the move empties.
+    if (IsTableau(D) && Move->Dest->IsEmpty()) return Move;
     TMve* Chain = nullptr;
     if (IsTableau(D)) {
-        Chain = DemonOntoTableau(Move);
+        Chain = DemonOntoCards(Move);
     } else if (Move->CardCount == 1 && !IsFoundation(Move->Source->Index) &&
                BaseUpTakes(Move->FirstCard(), *Move->Dest)) {
         Chain = ScoredAfter(Move);
