@@ -112,6 +112,10 @@ TMve* NoClick(TCard* Card);
 TMve* SingleCardCheck(TMve* Move);
 TMve* KlondikeCheck(TMve* Move);
 TMve* SupermoveCheck(TMve* Move);
+// The rank a base-card game builds its foundations from: that of the first foundation's
+// bottom card. Corners lets that card be dragged away; its deal keeps the rank in the first
+// foundation's Counter for the meantime.
+int BaseRank();
 TMve* CornersCheck(TMve* Move);
 // Every move is accepted as it stands (Stack Test Area).
 TMve* AnyMoveCheck(TMve* Move);
@@ -166,6 +170,24 @@ TMve* AgnesAuto(TCanvas& Canvas);
 TMve* ClubAuto(TCanvas& Canvas);
 TMve* SevenDevilsAuto(TCanvas& Canvas);
 TMve* TerraceAuto(TCanvas& Canvas);
+TMve* GraceClick(TCard* Card);
+TMve* CornersClick(TCard* Card);
+TMve* DemonClick(TCard* Card);
+TMve* DemonCheck(TMve* Move);
+TMve* RenoClick(TCard* Card);
+TMve* RenoCheck(TMve* Move);
+TMve* AgnesClick(TCard* Card);
+TMve* AgnesCheck(TMve* Move);
+TMve* ClubClick(TCard* Card);
+TMve* ClubCheck(TMve* Move);
+TMve* IndianClick(TCard* Card);
+TMve* IndianCheck(TMve* Move);
+TMve* SevenDevilsClick(TCard* Card);
+TMve* SevenDevilsCheck(TMve* Move);
+TMve* TerraceClick(TCard* Card);
+TMve* TerraceCheck(TMve* Move);
+TMve* HeadsTailsClick(TCard* Card);
+TMve* HeadsTailsCheck(TMve* Move);
 
 // --- Foundation-building games (foundation_games.cpp) ---
 void CalculationDeal();

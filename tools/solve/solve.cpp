@@ -1,5 +1,6 @@
-// Looks for a way to win a deal by depth-first search over driver commands (Klondike and
-// Golf with moves of their own, other games played by dragging onto foundations and tableau),
+// Looks for a way to win a deal by depth-first search over driver commands (Klondike, Golf
+// and the reserve games with moves of their own, other games played by dragging onto
+// foundations and tableau),
 // played on the real game through the driver's window, and writes the winning commands as a driver
 // script.
 //
@@ -18,6 +19,7 @@
 #include "tools/cli/position.h"
 #include "tools/cli/script.h"
 #include "tools/solve/pairing_candidates.h"
+#include "tools/solve/reserve_moves.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -81,6 +83,7 @@ private:
         if (std::vector<QString> C; PairingCandidates(G(), GameNo, C)) return C;
         if (GameNo == gnKlondike) return KlondikeCandidates();
         if (GameNo == gnGolf) return GolfCandidates();
+        if (IsReserveGame(GameNo)) return ReserveCandidates(G());
         return GenericCandidates();
     }
 
