@@ -4,6 +4,8 @@
 #include "cards/card.h"
 #include "rules/rules.h"
 
+#include <vector>
+
 namespace {
 TCard* First() {
     return Game->Deck->First();
@@ -23,16 +25,17 @@ void SeahavenWideDeal() {
     DealRows(Game->TableauLo, Game->TableauHi, 5, C);
 }
 
+// One pass over the deck: a second would reset the Aces already on their foundations.
 void SeahavenNarrowDeal() {
+    std::vector<TCard*> Rest;
     for (TCard* C = First(); C; C = Next())
-        if (IsAce(C)) Stk(12 + C->Suit).Push(C);
-    TCard* C = First();
+        if (IsAce(C))
+            Stk(Game->FoundLo + C->Suit).Push(C);
+        else
+            Rest.push_back(C);
+    auto C = Rest.begin();
     for (int I = Game->TableauLo; I <= Game->TableauHi; ++I)
-        for (int N = 0; N < 6 && C; C = Next())
-            if (!IsAce(C)) {
-                Stk(I).Push(C);
-                ++N;
-            }
+        for (int N = 0; N < 6 && C != Rest.end(); ++N) Stk(I).Push(*C++);
 }
 
 void YukonDeal() {
