@@ -194,6 +194,16 @@ void ScorpionDeal();
 void CurdsWheyDeal();
 int ScorpionEnd();
 int ScorpionScore();
+TMve* FreeCellCheck(TMve* Move);
+TMve* SeahavenCheck(TMve* Move);
+TMve* YukonCheck(TMve* Move);
+TMve* MissMilliganCheck(TMve* Move);
+// The flip request the drop rules of both families accept: the pressed card is its stack's
+// top card.
+TMve* FlipIfTop(TMve* Move);
+// The empty tableau stacks other than the move's source and destination, at most 4: the
+// index into MaxMove.
+int FreeColumns(const TMve* Move);
 
 // --- Suit-run games (spider_games.cpp) ---
 void SpiderDeal();

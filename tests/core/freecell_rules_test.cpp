@@ -3,9 +3,169 @@
 
 #include "tests/core/rules_fixture.h"
 
+#include <vector>
+
 namespace {
 
-class FreeCellRulesTest : public TRulesTest {};
+class FreeCellRulesTest : public TRulesTest {
+protected:
+    // An empty table, once the cards the last case sent flying have landed.
+    void Clear() {
+        Land();
+        ClearTable();
+    }
+    // Every stack: what a refused move must leave as it was.
+    std::string Stacks() {
+        std::string Out;
+        for (int I = 0; I < G.StackCount; ++I) Out += Show(I) + "|";
+        return Out;
+    }
+    // ... and the score.
+    std::string Table() { return Stacks() + std::to_string(G.Score); }
+    // One card of Fillers on each stack First..Last.
+    void Fill(int First, int Last, std::initializer_list<const char*> Fillers) {
+        auto C = Fillers.begin();
+        for (int I = First; I <= Last; ++I) Put(I, {*C++});
+    }
+    // The first Count cards of Run on stack I, bottom first.
+    void PutRun(int I, const std::vector<const char*>& Run, int Count) {
+        for (int K = 0; K < Count; ++K) Put(I, {Run[size_t(K)]});
+    }
+    // A whole suit from King at the bottom to Ace on top; Swap (a card text) replaces the
+    // card of its rank.
+    void PutSuit(int I, int Suit, const char* Swap = nullptr) {
+        for (int R = 13; R >= 1; --R) {
+            TCard* C = Up(R, Suit);
+            if (Swap && Card(Swap)->Rank == R) C = Card(Swap);
+            S(I).Push(C);
+        }
+    }
+};
+
+// --- FreeCell ---
+
+TEST_F(FreeCellRulesTest, FreeCellGroupsMayHaveTheFreeCellsPlusTwoToTheEmptyColumns) {
+    struct TCase {
+        int Cells, Columns, Cards;
+        bool OntoEmpty, Moves;
+    };
+    const std::vector<const char*> Run = {"QS", "JH", "TS", "9H", "8S", "7H", "6S"};
+    Deal(gnFreeCell, 1); // cells 0..3, columns 4..11, foundations 12..15
+    for (const TCase& C : {
+             TCase{2, 1, 4, false, true}, TCase{2, 1, 5, false, false}, TCase{0, 0, 1, false, true},
+             TCase{0, 0, 2, false, false}, // the source is no column
+             TCase{1, 0, 2, false, true}, TCase{1, 0, 3, false, false}, TCase{3, 0, 4, false, true},
+             TCase{3, 0, 5, false, false}, TCase{0, 2, 4, false, true},
+             TCase{0, 2, 5, false, false}, TCase{1, 2, 5, false, true},
+             TCase{1, 2, 6, false, false}, TCase{4, 1, 6, false, true},
+             TCase{4, 1, 7, false, false}, TCase{0, 1, 2, true, true},
+             TCase{0, 1, 3, true, false}, // nor is the target
+         }) {
+        Clear();
+        Fill(C.Cells, 3, {"2C", "3C", "4C", "5C"});
+        Fill(6 + C.Columns, 11, {"2D", "3D", "4D", "5D", "6D", "7D"});
+        if (!C.OntoEmpty) Put(5, {"KD"});
+        PutRun(4, Run, C.Cards);
+        const std::string Before = Table();
+        Drag(4, 0, 5);
+        const std::string Case = std::to_string(C.Cells) + " cells, " + std::to_string(C.Columns) +
+                                 " columns, " + std::to_string(C.Cards) + " cards";
+        if (C.Moves) {
+            EXPECT_EQ(S(5).GetCount(), C.Cards + (C.OntoEmpty ? 0 : 1)) << Case;
+            EXPECT_TRUE(S(4).IsEmpty()) << Case;
+            EXPECT_EQ(G.History.Count, 1) << Case;
+        } else {
+            EXPECT_EQ(Table(), Before) << Case;
+            EXPECT_EQ(G.History.Count, 0) << Case;
+        }
+    }
+}
+
+TEST_F(FreeCellRulesTest, FreeCellGroupOnACellFillsTheFreeCellsDeepestCardFirst) {
+    Deal(gnFreeCell, 1);
+    Clear();
+    Put(1, {"2C"}); // cells 0, 2 and 3 free
+    Put(4, {"KD", "9S", "8H", "7S"});
+    Drag(4, 1, 2);
+    EXPECT_EQ(Show(2), "9S"); // the cell dropped on takes the group's deepest card
+    EXPECT_EQ(Show(0), "8H"); // then the lowest free cells in turn
+    EXPECT_EQ(Show(3), "7S");
+    EXPECT_EQ(Show(4), "KD");
+    EXPECT_EQ(G.History.Count, 1);
+    EXPECT_EQ(G.Score, 0);
+    const std::string After = Table();
+    G.Undo();
+    EXPECT_EQ(Show(4), "KD 9S 8H 7S");
+    for (int I : {0, 2, 3}) EXPECT_TRUE(S(I).IsEmpty()) << I;
+    G.Redo();
+    EXPECT_EQ(Table(), After);
+
+    Clear(); // four cards, three free cells
+    Put(1, {"2C"});
+    Put(4, {"TD", "9S", "8H", "7S"});
+    std::string Before = Table();
+    Drag(4, 0, 2);
+    EXPECT_EQ(Table(), Before);
+
+    Clear(); // a full cell takes no group, even with cells to spare
+    Put(1, {"2C"});
+    Put(4, {"8H", "7S"});
+    Before = Table();
+    Drag(4, 0, 1);
+    EXPECT_EQ(Table(), Before);
+}
+
+TEST_F(FreeCellRulesTest, FreeCellSingleCards) {
+    struct TCase {
+        int Target;
+        std::vector<const char*> Under;
+        const char* Card;
+        bool Moves;
+        int Score;
+    };
+    Deal(gnFreeCell, 1);
+    for (const TCase& C : {
+             TCase{12, {}, "AH", true, 1},
+             TCase{12, {}, "2H", false, 0},
+             TCase{12, {"AH"}, "2H", true, 1},
+             TCase{12, {"AH"}, "2S", false, 0},
+             TCase{12, {"AH"}, "3H", false, 0},
+             TCase{5, {"TD"}, "9S", true, 0},
+             TCase{5, {"TC"}, "9S", false, 0},
+             TCase{5, {"JD"}, "9S", false, 0},
+             TCase{5, {}, "9S", true, 0},
+             TCase{0, {}, "9S", true, 0},
+             TCase{0, {"2C"}, "9S", false, 0},
+         }) {
+        Clear();
+        for (const char* U : C.Under) Put(C.Target, {U});
+        Put(4, {"KC", C.Card});
+        const std::string Before = Table();
+        Drag(4, 1, C.Target);
+        if (C.Moves) {
+            EXPECT_EQ(S(C.Target).Top(), Card(C.Card)) << C.Card << " on " << C.Target;
+            EXPECT_EQ(G.Score, C.Score) << C.Card;
+        } else {
+            EXPECT_EQ(Table(), Before) << C.Card << " on " << C.Target;
+        }
+    }
+}
+
+TEST_F(FreeCellRulesTest, FreeCellGroupOfOneSuitGoesUpCardByCard) {
+    Deal(gnFreeCell, 1);
+    Clear();
+    Build(12, 2, 2);
+    Put(4, {"KC", "4H", "3H"});
+    Drag(4, 1, 12);
+    EXPECT_EQ(Show(12), "AH 2H 3H 4H");
+    EXPECT_EQ(G.Score, 2);
+    G.Undo();
+    EXPECT_EQ(Show(4), "KC 4H 3H");
+    EXPECT_EQ(Show(12), "AH 2H");
+    EXPECT_EQ(G.Score, 0);
+}
+
+// --- Seahaven Towers ---
 
 TEST_F(FreeCellRulesTest, SeahavenNarrowAcesKnowTheFoundationsTheyWereDealtTo) {
     Deal(gnSeahavenNarrow, 1);
@@ -14,6 +174,150 @@ TEST_F(FreeCellRulesTest, SeahavenNarrowAcesKnowTheFoundationsTheyWereDealtTo) {
         EXPECT_EQ(S(I).Top()->StackIndex, I);
         EXPECT_EQ(S(I).Top()->Suit, I - 12);
     }
+}
+
+TEST_F(FreeCellRulesTest, SeahavenGroupsMayHaveTheFreeCellsPlusOne) {
+    struct TCase {
+        int Cells, Columns, Cards;
+        bool Moves;
+    };
+    const std::vector<const char*> Run = {"QH", "JH", "TH", "9H", "8H", "7H"};
+    Deal(gnSeahavenWide, 1); // cells 0..3, columns 4..13, foundations 14..17
+    for (const TCase& C : {TCase{3, 2, 4, true}, TCase{3, 2, 5, false}, TCase{0, 3, 1, true},
+                           TCase{0, 3, 2, false}, TCase{2, 0, 3, true}, TCase{2, 0, 4, false}}) {
+        Clear();
+        Fill(C.Cells, 3, {"2D", "3D", "4D", "5D"});
+        Fill(6 + C.Columns, 13, {"2C", "3C", "4C", "5C", "6C", "7C", "8C", "9C"});
+        Put(5, {"KH"});
+        PutRun(4, Run, C.Cards);
+        const std::string Before = Table();
+        Drag(4, 0, 5);
+        const std::string Case = std::to_string(C.Cells) + " cells, " + std::to_string(C.Columns) +
+                                 " columns, " + std::to_string(C.Cards) + " cards";
+        if (C.Moves)
+            EXPECT_EQ(S(5).GetCount(), C.Cards + 1) << Case;
+        else
+            EXPECT_EQ(Table(), Before) << Case;
+    }
+}
+
+TEST_F(FreeCellRulesTest, SeahavenFillsAnEmptyColumnOnlyWithAKing) {
+    struct TCase {
+        std::vector<const char*> Group;
+        bool Moves;
+    };
+    Deal(gnSeahavenNarrow, 1); // columns 4..11
+    for (const TCase& C : {TCase{{"KS"}, true}, TCase{{"QS"}, false}, TCase{{"KS", "QS"}, true},
+                           TCase{{"QS", "JS"}, false}, TCase{{"KS", "QH"}, false}}) {
+        Clear();
+        Put(4, {"2C"});
+        for (const char* Card : C.Group) Put(4, {Card});
+        const std::string Before = Table();
+        Drag(4, 1, 5);
+        if (C.Moves)
+            EXPECT_EQ(S(5).GetCount(), int(C.Group.size())) << C.Group[0];
+        else
+            EXPECT_EQ(Table(), Before) << C.Group[0] << " and " << C.Group.size() - 1 << " more";
+    }
+}
+
+TEST_F(FreeCellRulesTest, SeahavenBuildsInSuit) {
+    Deal(gnSeahavenNarrow, 1);
+    Clear();
+    Put(4, {"2C", "9H"});
+    Put(5, {"TS"});
+    Put(6, {"TH"});
+    std::string Before = Table();
+    Drag(4, 1, 5);
+    EXPECT_EQ(Table(), Before);
+    Drag(4, 1, 6);
+    EXPECT_EQ(Show(6), "TH 9H");
+    Put(7, {"3H", "2H"}); // a group onto a foundation: the uppermost card first
+    Build(12, 2, 1);
+    Drag(7, 0, 12);
+    EXPECT_EQ(Show(12), "AH 2H 3H");
+    EXPECT_EQ(G.Score, 2);
+    Put(8, {"3D", "2D"}); // an empty foundation takes a group only from an Ace
+    Before = Table();
+    Drag(8, 0, 13);
+    EXPECT_EQ(Table(), Before);
+}
+
+// --- Yukon ---
+
+TEST_F(FreeCellRulesTest, YukonCarriesEverythingAboveTheCardMoved) {
+    Deal(gnYukon, 1); // columns 0..6, foundations 7..10
+    Clear();
+    Put(0, {"#2C", "6H", "2S", "9D"});
+    Put(1, {"7D"});
+    Put(2, {"#7C"});
+    Put(3, {"7S"});
+    const std::string Before = Table();
+    Drag(0, 1, 1); // the same colour
+    Drag(0, 1, 2); // a face-down card
+    EXPECT_EQ(Table(), Before);
+    Drag(0, 1, 3);
+    EXPECT_EQ(Show(3), "7S 6H 2S 9D");
+    EXPECT_EQ(Show(0), "#2C");
+    Click(0, 0); // the card left on top turns over
+    EXPECT_EQ(Show(0), "2C");
+}
+
+TEST_F(FreeCellRulesTest, YukonFillsAnEmptyColumnWithAKingAndItsLoad) {
+    Deal(gnYukon, 1);
+    Clear();
+    Put(0, {"#3C", "QD", "4S"});
+    Put(1, {"#3D", "KD", "9S", "5C"});
+    const std::string Before = Table();
+    Drag(0, 1, 2);
+    EXPECT_EQ(Table(), Before);
+    Drag(1, 1, 2);
+    EXPECT_EQ(Show(2), "KD 9S 5C");
+}
+
+TEST_F(FreeCellRulesTest, YukonFoundationsTakeSingleCardsOfTheirSuit) {
+    struct TCase {
+        std::vector<const char*> Moved;
+        int Hearts; // the hearts foundation holds Ace up to this rank
+        bool Moves;
+    };
+    Deal(gnYukon, 1);
+    for (const TCase& C :
+         {TCase{{"AH"}, 0, true}, TCase{{"AS"}, 1, false}, TCase{{"2H"}, 1, true},
+          TCase{{"3H"}, 1, false}, TCase{{"2S"}, 1, false}, TCase{{"3H", "2H"}, 1, false}}) {
+        Clear();
+        Build(7, 2, C.Hearts);
+        Put(0, {"#KC"});
+        for (const char* M : C.Moved) Put(0, {M});
+        const std::string Before = Show(7);
+        Drag(0, 1, 7);
+        if (C.Moves) {
+            EXPECT_EQ(S(7).GetCount(), C.Hearts + 1) << C.Moved[0];
+            EXPECT_EQ(G.Score, 1);
+        } else {
+            EXPECT_EQ(Show(7), Before) << C.Moved[0]; // an Ace may still go up elsewhere
+        }
+    }
+}
+
+// --- Miss Milligan ---
+
+TEST_F(FreeCellRulesTest, MissMilliganWaitingStackOpensOnceTheStockIsDealt) {
+    Deal(gnMissMilligan, 1); // stock 0, waiting stack 1, columns 2..9
+    Clear();
+    Put(0, {"4D"});
+    Put(2, {"KS", "9H"});
+    std::string Before = Table();
+    Drag(2, 1, 1);
+    EXPECT_EQ(Table(), Before);
+    S(0).Pop();
+    Drag(2, 0, 1); // never a group
+    EXPECT_EQ(Show(2), "KS 9H");
+    Drag(2, 1, 1);
+    EXPECT_EQ(Show(1), "9H");
+    Put(3, {"TS"});
+    Drag(1, 0, 3); // and back onto a column
+    EXPECT_EQ(Show(3), "TS 9H");
 }
 
 } // namespace
