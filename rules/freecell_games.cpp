@@ -168,6 +168,19 @@ TMve* SingleCard(TMve* Move) {
     return IsFoundation(Move->Dest->Index) ? ScoreStep(Move) : Move;
 }
 
+// Deals one card from the stock onto each stack WasteLo..WasteHi in turn while it lasts; the last
+// card dealt heads the chain.
+TMve* DealOneEach() {
+    if (Game->RangeBusy(Game->WasteLo, Game->WasteHi)) return nullptr;
+    TMve* Head = nullptr;
+    for (int W = Game->WasteLo; W <= Game->WasteHi; ++W) {
+        TMve* Step = MoveTopCard(Game->StockIdx, W);
+        if (!Step) break;
+        Step->Next = Head;
+        Head = Step;
+    }
+    return Head;
+}
 } // namespace
 
 // Cells and columns take cards as they build; a group onto a column may have as many cards as there
@@ -236,4 +249,51 @@ TMve* MissMilliganCheck(TMve* Move) {
     if (Move->Dest && Move->Dest->Index == Game->ReserveLo && !Stk(Game->StockIdx).IsEmpty())
         return nullptr;
     return KlondikeCheck(Move);
+}
+
+// The stock deals one card onto each of the first columns; a double click sends a top card to the
+// best column.
+TMve* ScorpionClick(TCard* Card) {
+    TStack* S = Game->GetStack(Card->StackIndex);
+    if (!S) return nullptr;
+    if (IsStock(S->Index)) return DealOneEach();
+    if (Card != S->Top()) return nullptr;
+    return PlaceOnBest(Card, Game->TableauLo, Game->TableauHi);
+}
+
+// Any face-up card moves with everything above it onto the next higher card of its suit, or a King
+// onto an empty column. A face-down top card takes nothing: it is turned over first.
+TMve* ScorpionCheck(TMve* Move) {
+    if (!Move->Dest) return FlipIfTop(Move);
+    const TStack& D = *Move->Dest;
+    const TCard* B = Move->LastCard();
+    if (IsStock(D.Index) || B->FaceDown) return nullptr;
+    if (D.IsEmpty()) return IsKing(B) ? Move : nullptr;
+    const TCard* T = D.Top();
+    return !T->FaceDown && SameSuit(B, T) && NextUp(B, T) ? Move : nullptr;
+}
+
+// A double click sends a top card to the best column, else onto a card of its rank.
+TMve* CurdsWheyClick(TCard* Card) {
+    TStack* S = Game->GetStack(Card->StackIndex);
+    if (!S || S->IsBusy() || Card != S->Top()) return nullptr;
+    if (TMve* Step = PlaceOnBest(Card, Game->TableauLo, Game->TableauHi)) return Step;
+    return PlaceOnSameRank(Card, Game->TableauLo, Game->TableauHi);
+}
+
+// A group that builds as the columns do moves at once; otherwise a run of one suit or of one rank
+// goes onto a card of its bottom card's rank, or onto the next higher card of its suit, and only
+// Kings fill an empty column.
+TMve* CurdsWheyCheck(TMve* Move) {
+    if (!Move->Dest) return nullptr; // no card lies face down in Curds and Whey
+    const TStack& D = *Move->Dest;
+    if (RunFits(Move, D.Index)) return Move;
+    const TCard* B = Move->LastCard();
+    if (!D.IsEmpty()) {
+        const TCard* T = D.Top();
+        if (!SameRank(B, T) && !(SameSuit(B, T) && NextUp(B, T))) return nullptr;
+    } else if (!IsKing(Move->FirstCard())) {
+        return nullptr;
+    }
+    return IsSuitDownRun(Move) || IsSameRankRun(Move) ? Move : nullptr;
 }

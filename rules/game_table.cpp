@@ -541,7 +541,8 @@ constinit const TGameRows GameTable = {{
      .RuleRuns = Runs({{rfSameSuit | rfDown | rfEmptyKing, 0, 12}}),
      .ShowRuns = Runs({{sfPlain, 0, 12}}),
      .Spacing = 20, .TableauLo = 0, .TableauHi = 12,
-     .DealProc = CurdsWheyDeal, .EndTest = ScorpionEnd, .EndAction = StdEndMessage},
+     .DealProc = CurdsWheyDeal, .ClickRule = CurdsWheyClick, .DropRule = CurdsWheyCheck,
+     .EndTest = ScorpionEnd, .EndAction = StdEndMessage, .ScoreProc = ScorpionScore},
     // 36
     {.Name = "Microbe", .HelpKey = "microbe", .CardSize = 4, .ScorePos = 6, .StartScore = 0,
      .DeckCount = 2, .StackCount = 13, .Layout = "P WWWWWW WWWWW P",
@@ -579,7 +580,8 @@ constinit const TGameRows GameTable = {{
      .RuleRuns = Runs({{rfNoDrop, 0, 0}, {rfSameSuit | rfDown | rfEmptyKing, 1, 7}}),
      .ShowRuns = Runs({{sfFaceDown, 0, 0}, {sfPlain, 1, 7}}),
      .Spacing = 20, .StockIdx = 0, .WasteLo = 1, .WasteHi = 3, .TableauLo = 1, .TableauHi = 7,
-     .DealProc = ScorpionDeal, .EndTest = ScorpionEnd, .EndAction = StdEndMessage},
+     .DealProc = ScorpionDeal, .ClickRule = ScorpionClick, .DropRule = ScorpionCheck,
+     .EndTest = ScorpionEnd, .EndAction = StdEndMessage, .ScoreProc = ScorpionScore},
     // 39
     {.Name = "Spider", .HelpKey = "spider", .CardSize = 7, .ScorePos = 5, .StartScore = 0,
      .DeckCount = 2, .StackCount = 12, .Layout = "P   P WWWWWW WWWW",

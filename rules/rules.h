@@ -198,6 +198,10 @@ TMve* FreeCellCheck(TMve* Move);
 TMve* SeahavenCheck(TMve* Move);
 TMve* YukonCheck(TMve* Move);
 TMve* MissMilliganCheck(TMve* Move);
+TMve* ScorpionClick(TCard* Card);
+TMve* ScorpionCheck(TMve* Move);
+TMve* CurdsWheyClick(TCard* Card);
+TMve* CurdsWheyCheck(TMve* Move);
 // The flip request the drop rules of both families accept: the pressed card is its stack's
 // top card.
 TMve* FlipIfTop(TMve* Move);

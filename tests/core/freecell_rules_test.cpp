@@ -320,4 +320,123 @@ TEST_F(FreeCellRulesTest, MissMilliganWaitingStackOpensOnceTheStockIsDealt) {
     EXPECT_EQ(Show(3), "TS 9H");
 }
 
+// --- Scorpion ---
+
+TEST_F(FreeCellRulesTest, ScorpionScoreAfterUndoAndRedoIsThePositions) {
+    Deal(gnScorpion, 1); // stock 0, columns 1..7
+    Clear();
+    Put(1, {"#2C", "KH"});
+    Put(2, {"#3C", "QH", "JH"});
+    G.EndCheck(G.WindowCanvas());
+    EXPECT_EQ(G.Score, 2);
+    Drag(2, 1, 1);
+    EXPECT_EQ(Show(1), "#2C KH QH JH");
+    EXPECT_EQ(G.Score, 3);
+    G.Undo();
+    EXPECT_EQ(G.Score, 2);
+    EXPECT_EQ(G.Score, ScorpionScore());
+    G.Redo();
+    EXPECT_EQ(G.Score, 3);
+}
+
+TEST_F(FreeCellRulesTest, ScorpionBuildsDownInSuitWithAnyLoad) {
+    struct TCase {
+        std::vector<const char*> Under, Group;
+        bool Moves;
+    };
+    Deal(gnScorpion, 1);
+    for (const TCase& C : {
+             TCase{{"8S"}, {"7S", "2D", "KC"}, true},
+             TCase{{"8C"}, {"7S"}, false},
+             TCase{{"9S"}, {"7S"}, false},
+             TCase{{"#8S"}, {"7S"}, false}, // a face-down card is turned over first
+             TCase{{}, {"KS", "4D"}, true},
+             TCase{{}, {"QS", "JS"}, false},
+         }) {
+        Clear();
+        for (const char* U : C.Under) Put(4, {U});
+        Put(3, {"#5H"});
+        for (const char* M : C.Group) Put(3, {M});
+        const std::string Before = Stacks(); // the end test rescores every position
+        Drag(3, 1, 4);
+        if (C.Moves)
+            EXPECT_EQ(Show(3), "#5H") << C.Group[0];
+        else
+            EXPECT_EQ(Stacks(), Before) << C.Group[0];
+    }
+}
+
+TEST_F(FreeCellRulesTest, ScorpionStockDealsOneCardOntoEachOfTheFirstThreeColumns) {
+    Deal(gnScorpion, 1);
+    const std::string Opening = Table();
+    const std::vector<TCard*> Stock = S(0).Cards;
+    ASSERT_EQ(Stock.size(), 3u);
+    Click(0, 0); // any card of the stock deals
+    EXPECT_TRUE(S(0).IsEmpty());
+    EXPECT_EQ(S(1).Top(), Stock[2]); // its top card first
+    EXPECT_EQ(S(2).Top(), Stock[1]);
+    EXPECT_EQ(S(3).Top(), Stock[0]);
+    G.Undo();
+    EXPECT_EQ(Table(), Opening);
+
+    Clear(); // a double click sends a top card onto the best column
+    Put(1, {"8S"});
+    Put(2, {"#4D", "7S"});
+    DoubleClick(2, 1);
+    EXPECT_EQ(Show(1), "8S 7S");
+}
+
+// --- Curds and Whey ---
+
+TEST_F(FreeCellRulesTest, CurdsWheyMovesSuitRunsAndRunsOfOneRank) {
+    struct TCase {
+        std::vector<const char*> Under, Group;
+        bool Moves;
+    };
+    Deal(gnCurdsWhey, 1); // columns 0..12
+    for (const TCase& C : {
+             TCase{{"8S"}, {"7S", "6S"}, true},
+             TCase{{"7D"}, {"7H", "7S"}, true},
+             TCase{{"7D"}, {"7S", "6S"}, true},
+             TCase{{"8S"}, {"7S", "6H"}, false},
+             TCase{{"8H"}, {"7S", "6S"}, false},
+             TCase{{"8S"}, {"7S", "7H"}, true},
+             TCase{{}, {"KS", "QS"}, true},
+             TCase{{}, {"KS", "KH"}, true},
+             TCase{{}, {"QS", "JS"}, false},
+             TCase{{}, {"QS", "QH"}, false},
+         }) {
+        Clear();
+        for (const char* U : C.Under) Put(1, {U});
+        Put(0, {"2C"});
+        for (const char* M : C.Group) Put(0, {M});
+        const std::string Before = Stacks();
+        Drag(0, 1, 1);
+        const std::string Case = std::string(C.Group[0]) + C.Group[1];
+        if (C.Moves)
+            EXPECT_EQ(Show(0), "2C") << Case;
+        else
+            EXPECT_EQ(Stacks(), Before) << Case;
+    }
+}
+
+TEST_F(FreeCellRulesTest, CurdsWheyDoubleClickPrefersTheSuitToTheRank) {
+    Deal(gnCurdsWhey, 1);
+    Clear();
+    Put(0, {"2C", "7S"});
+    Put(1, {"7H"});
+    Put(2, {"8S"});
+    DoubleClick(0, 1);
+    EXPECT_EQ(Show(2), "8S 7S");
+    Put(3, {"3C", "7D"});
+    DoubleClick(3, 1); // no card one rank higher in its suit: onto a card of its rank
+    EXPECT_EQ(Show(1), "7H 7D");
+    Put(4, {"3D", "5D"});
+    DoubleClick(4, 0); // only a top card
+    EXPECT_EQ(Show(4), "3D 5D");
+    G.Undo();
+    EXPECT_EQ(Show(3), "3C 7D");
+    EXPECT_EQ(G.Score, ScorpionScore());
+}
+
 } // namespace
