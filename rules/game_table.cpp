@@ -556,8 +556,8 @@ constinit const TGameRows GameTable = {{
                        {sfEmptyMark, 12, 12}}),
      .Spacing = 14, .StockIdx = 0, .WasteLo = 1, .WasteHi = 11, .TableauLo = 1, .TableauHi = 11,
      .FoundLo = 12, .FoundHi = 12,
-     .DealProc = MicrobeDeal, .ClickRule = StdClick, .AutoRule = SuitRunAuto, .EndTest = SpiderEnd,
-     .EndAction = StdEndMessage},
+     .DealProc = MicrobeDeal, .ClickRule = StdClick, .DropRule = MicrobeCheck,
+     .AutoRule = SuitRunAuto, .EndTest = SpiderEnd, .EndAction = StdEndMessage},
     // 37
     {.Name = "Mrs. Mop", .HelpKey = "mrsmop", .CardSize = 3, .ScorePos = 6, .StartScore = 0,
      .DeckCount = 2, .StackCount = 14, .Layout = "WWWWW WWWWW WWW P",
@@ -568,8 +568,8 @@ constinit const TGameRows GameTable = {{
      .ShowRuns = Runs({{sfPlain, 0, 12}, {sfEmptyMark, 13, 13}}),
      .Spacing = 14, .ReserveLo = 13, .ReserveHi = 13, .TableauLo = 0, .TableauHi = 12,
      .FoundLo = 13, .FoundHi = 13,
-     .DealProc = MrsMopDeal, .ClickRule = StdClick, .AutoRule = SuitRunAuto, .EndTest = SpiderEnd,
-     .EndAction = StdEndMessage},
+     .DealProc = MrsMopDeal, .ClickRule = StdClick, .DropRule = MrsMopCheck,
+     .AutoRule = SuitRunAuto, .EndTest = SpiderEnd, .EndAction = StdEndMessage},
     // 38
     {.Name = "Scorpion", .HelpKey = "scorpion", .CardSize = 11, .ScorePos = 6, .StartScore = 0,
      .DeckCount = 1, .StackCount = 8, .Layout = "J   WWWWW WW",
@@ -595,8 +595,8 @@ constinit const TGameRows GameTable = {{
                        {sfPlain, 2, 11}}),
      .Spacing = 16, .StockIdx = 0, .WasteLo = 2, .WasteHi = 11, .ReserveLo = 1, .ReserveHi = 1,
      .TableauLo = 2, .TableauHi = 11,
-     .DealProc = SpiderDeal, .ClickRule = StdClick, .AutoRule = SuitRunAuto, .EndTest = SpiderEnd,
-     .EndAction = StdEndMessage},
+     .DealProc = SpiderDeal, .ClickRule = SpiderClick, .DropRule = SpiderCheck,
+     .AutoRule = SuitRunAuto, .EndTest = SpiderEnd, .EndAction = StdEndMessage},
     // 40
     {.Name = "Will-o-Wisp", .HelpKey = "wisp", .CardSize = 11, .ScorePos = 5, .StartScore = 0,
      .DeckCount = 1, .StackCount = 9, .Layout = "PP  WWWWW WW",
@@ -609,8 +609,8 @@ constinit const TGameRows GameTable = {{
                        {sfPlain, 2, 8}}),
      .Spacing = 20, .StockIdx = 0, .WasteLo = 2, .WasteHi = 8, .ReserveLo = 1, .ReserveHi = 1,
      .TableauLo = 2, .TableauHi = 8,
-     .DealProc = WillOWispDeal, .ClickRule = StdClick, .AutoRule = SuitRunAuto,
-     .EndTest = WillOWispEnd, .EndAction = StdEndMessage},
+     .DealProc = WillOWispDeal, .ClickRule = SpiderClick, .DropRule = SpiderCheck,
+     .AutoRule = SuitRunAuto, .EndTest = WillOWispEnd, .EndAction = StdEndMessage},
     // 41
     {.Name = "Flip-Flop", .HelpKey = "flipflop", .CardSize = 11, .ScorePos = 6, .StartScore = 8,
      .DeckCount = 2, .StackCount = 16, .Layout = "PM  WWWWWW PPPPPPPP",

@@ -216,6 +216,11 @@ void MicrobeDeal();
 void MrsMopDeal();
 int SpiderEnd();
 int WillOWispEnd();
+// StdClick, except on the collecting pile, whose finished suits stay where they are.
+TMve* SpiderClick(TCard* Card);
+TMve* SpiderCheck(TMve* Move);
+TMve* MicrobeCheck(TMve* Move);
+TMve* MrsMopCheck(TMve* Move);
 
 // --- Pairing, discarding and grid games (pairing_games.cpp) ---
 extern thread_local constinit int PyramidPick;

@@ -320,6 +320,166 @@ TEST_F(FreeCellRulesTest, MissMilliganWaitingStackOpensOnceTheStockIsDealt) {
     EXPECT_EQ(Show(3), "TS 9H");
 }
 
+// --- Spider and Will-o-Wisp ---
+
+TEST_F(FreeCellRulesTest, SpiderCollectsAWholeSuitDroppedOnThePile) {
+    Deal(gnSpider, 1); // stock 0, collecting pile 1, columns 2..11
+    Clear();
+    Put(2, {"#5C"});
+    PutSuit(2, 2);
+    Drag(2, 1, 1);
+    EXPECT_EQ(S(1).GetCount(), 13);
+    EXPECT_EQ(Show(2), "#5C");
+    EXPECT_EQ(G.Score, 13);
+    EXPECT_EQ(G.History.Count, 1);
+    G.Undo();
+    EXPECT_EQ(S(2).GetCount(), 14);
+    EXPECT_TRUE(S(1).IsEmpty());
+    EXPECT_EQ(G.Score, 0);
+
+    Clear(); // mixed suits, or a suit not yet whole, stay
+    Put(3, {"#5D"});
+    PutSuit(3, 3, "7D");
+    Put(4, {"#6D"});
+    for (int R = 13; R >= 2; --R) S(4).Push(Up(R, 0));
+    const std::string Before = Table();
+    Drag(3, 1, 1);
+    Drag(4, 1, 1);
+    Drag(4, 12, 1);
+    EXPECT_EQ(Table(), Before);
+}
+
+TEST_F(FreeCellRulesTest, SpiderAndWillOWispKeepTheirCollectedSuits) {
+    for (int GameNo : {gnSpider, gnWillOWisp}) {
+        Deal(GameNo, 1);
+        Clear();
+        for (int R = 1; R <= 13; ++R) S(1).Push(Up(R, 3)); // collected by itself: King on top
+        Fill(2, 4, {"#2D", "#3D", "#4D"});
+        const std::string Before = Table();
+        Click(1, 12);
+        DoubleClick(1, 12);
+        Drag(1, 12, 5);
+        EXPECT_EQ(Table(), Before) << GameNo;
+        EXPECT_EQ(G.History.Count, 0) << GameNo;
+        EXPECT_EQ(G.CallClickRule(S(1).Top()), nullptr);
+        Put(2, {"3S"}); // the click rule still plays a column's top card
+        ASSERT_TRUE(G.History.Push(G.CallClickRule(S(2).Top()))) << GameNo;
+        EXPECT_EQ(S(5).Top(), Card("3S")) << GameNo;
+    }
+}
+
+TEST_F(FreeCellRulesTest, SpiderBuildsDownInAnySuitAndMovesGroupsThatDo) {
+    struct TCase {
+        std::vector<const char*> Under, Group;
+        bool Moves;
+    };
+    Deal(gnSpider, 1);
+    for (const TCase& C : {
+             TCase{{"TC"}, {"9H"}, true},
+             TCase{{"TC"}, {"9H", "8S", "7D"}, true},
+             TCase{{"TC"}, {"9H", "7S"}, false},
+             TCase{{"TC"}, {"8H"}, false},
+             TCase{{"#TC"}, {"9H"}, false},
+             TCase{{}, {"4H"}, true},
+             TCase{{}, {"9H", "8S"}, true},
+             TCase{{}, {"9H", "9S"}, false},
+         }) {
+        Clear();
+        for (const char* U : C.Under) Put(3, {U});
+        Put(2, {"#KD"});
+        for (const char* M : C.Group) Put(2, {M});
+        const std::string Before = Table();
+        Drag(2, 1, 3);
+        if (C.Moves)
+            EXPECT_EQ(Show(2), "#KD") << C.Group[0] << " +" << C.Group.size() - 1;
+        else
+            EXPECT_EQ(Table(), Before) << C.Group[0] << " +" << C.Group.size() - 1;
+    }
+    Clear(); // nothing goes back onto the stock
+    Put(0, {"#4S"});
+    Put(2, {"3H"});
+    const std::string Before = Table();
+    Drag(2, 0, 0);
+    EXPECT_EQ(Table(), Before);
+}
+
+// --- Microbe ---
+
+TEST_F(FreeCellRulesTest, MicrobeFoundationTakesAWholeRunInAlternatingColours) {
+    Deal(gnMicrobe, 1); // stock 0, columns 1..11, foundation 12
+    Clear();
+    Put(1, {"#5C", "KS", "QH", "JS", "TH", "9S", "8H", "7S", "6H", "5S", "4H", "3S", "2H", "AS"});
+    Put(2, {"#6C"});
+    PutSuit(2, 1);
+    Put(3, {"2C", "AC"});
+    Put(0, {"#4C"});
+    const std::string Before = Table();
+    Drag(2, 1, 12); // one suit: not what this foundation takes
+    Drag(3, 1, 12); // nor a single card
+    Drag(3, 1, 0);  // nor does the stock
+    EXPECT_EQ(Table(), Before);
+    Drag(1, 1, 12);
+    EXPECT_EQ(S(12).GetCount(), 13);
+    EXPECT_EQ(Show(1), "#5C");
+    EXPECT_EQ(G.Score, 13);
+    Put(4, {"2S"});
+    Drag(3, 1, 4); // everything else builds as in Klondike
+    EXPECT_EQ(Show(4), "2S");
+    Put(5, {"2H"});
+    Drag(3, 1, 5);
+    EXPECT_EQ(Show(5), "2H AC");
+}
+
+// --- Mrs. Mop ---
+
+TEST_F(FreeCellRulesTest, MrsMopMovesNoMoreSuitRunsThanTheEmptyColumnsAllow) {
+    struct TCase {
+        std::vector<const char*> Group;
+        int Columns;
+        bool Moves;
+    };
+    Deal(gnMrsMop, 1); // columns 0..12, collecting pile 13
+    for (const TCase& C : {
+             TCase{{"9S", "8S", "7S"}, 0, true},
+             TCase{{"9S", "8H"}, 0, false},
+             TCase{{"9S", "8H"}, 1, true},
+             TCase{{"9S", "8H", "7S"}, 1, false},
+             TCase{{"9S", "8H", "7S"}, 2, true},
+             TCase{{"9S", "7S"}, 2, false},
+         }) {
+        Clear();
+        Put(0, {"KD"});
+        for (const char* M : C.Group) Put(0, {M});
+        Put(1, {"TH"});
+        Fill(2 + C.Columns, 12, {"2C", "3C", "4C", "5C", "6C", "7C", "8C", "9C", "TC", "JC", "QC"});
+        const std::string Before = Table();
+        Drag(0, 1, 1);
+        const std::string Case = C.Group[1] + std::string(" ") + std::to_string(C.Columns);
+        if (C.Moves)
+            EXPECT_EQ(S(1).GetCount(), int(C.Group.size()) + 1) << Case;
+        else
+            EXPECT_EQ(Table(), Before) << Case;
+    }
+}
+
+TEST_F(FreeCellRulesTest, MrsMopCollectsAWholeSuit) {
+    Deal(gnMrsMop, 1);
+    Clear();
+    Put(0, {"2C"});
+    PutSuit(0, 1, "9S");
+    Put(1, {"3C"});
+    PutSuit(1, 2);
+    Put(2, {"AC"});
+    const std::string Before = Table();
+    Drag(0, 1, 13);
+    Drag(2, 0, 13);
+    EXPECT_EQ(Table(), Before);
+    Drag(1, 1, 13);
+    EXPECT_EQ(S(13).GetCount(), 13);
+    EXPECT_EQ(G.Score, 13);
+    EXPECT_EQ(Show(1), "3C");
+}
+
 // --- Scorpion ---
 
 TEST_F(FreeCellRulesTest, ScorpionScoreAfterUndoAndRedoIsThePositions) {
@@ -437,6 +597,31 @@ TEST_F(FreeCellRulesTest, CurdsWheyDoubleClickPrefersTheSuitToTheRank) {
     G.Undo();
     EXPECT_EQ(Show(3), "3C 7D");
     EXPECT_EQ(G.Score, ScorpionScore());
+}
+
+// --- The click rules and face-down cards ---
+
+TEST_F(FreeCellRulesTest, NoClickRuleMovesAFaceDownCard) {
+    struct TCase {
+        int GameNo, From;
+        const char* Card; // where the game's click rule would send it face up
+    };
+    for (const TCase& C :
+         {TCase{gnFreeCell, 4, "#AH"}, TCase{gnSeahavenWide, 4, "#AH"}, TCase{gnYukon, 0, "#AH"},
+          TCase{gnMissMilligan, 2, "#AH"}, TCase{gnScorpion, 2, "#KH"},
+          TCase{gnCurdsWhey, 2, "#KH"}, TCase{gnSpider, 2, "#KH"}, TCase{gnWillOWisp, 2, "#KH"},
+          TCase{gnMicrobe, 2, "#KH"}, TCase{gnMrsMop, 2, "#KH"}}) {
+        Deal(C.GameNo, 1);
+        Clear();
+        Put(C.From, {C.Card});
+        const std::string Before = Stacks();
+        DoubleClick(C.From, 0);
+        EXPECT_EQ(Stacks(), Before) << C.GameNo;
+        EXPECT_EQ(G.History.Count, 0) << C.GameNo;
+        S(C.From).Top()->FaceDown = false;
+        ASSERT_TRUE(G.History.Push(G.CallClickRule(S(C.From).Top()))) << C.GameNo;
+        EXPECT_TRUE(S(C.From).IsEmpty()) << C.GameNo;
+    }
 }
 
 } // namespace
