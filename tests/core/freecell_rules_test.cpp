@@ -1,8 +1,9 @@
 // The move rules of the free-cell, open-tableau and suit-run games, on positions built from
 // the deck's own cards and played through the game's entry points.
 
-#include "tests/core/rules_fixture.h"
+#include "tests/core/monkey_fixture.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -623,5 +624,72 @@ TEST_F(FreeCellRulesTest, NoClickRuleMovesAFaceDownCard) {
         EXPECT_TRUE(S(C.From).IsEmpty()) << C.GameNo;
     }
 }
+
+// --- Random play ---
+
+TEST_P(MonkeyTest, PlayThatGetsSomewhereKeepsEveryCardAndUndoesToTheDeal) {
+    Tries = 25;
+    for (uint32_t D : {1u, 17u, 4242u, 90001u}) {
+        Play(GetParam(), D, 150);
+        if (HasFatalFailure()) return;
+    }
+    RecordProperty("actions", Actions);
+    RecordProperty("in_flight", InFlight);
+}
+
+// Random actions while the cards of a completed suit fly to the collecting pile: the only
+// automatic move of the suit-run games, which random play hardly ever reaches.
+class SuitFlightTest : public MonkeyTest {
+protected:
+    // Takes the first pack's cards of Suit out of the deal and lays them on column Col alone,
+    // King at the bottom; Col's own cards go onto the next column.
+    void LaySuit(int Col, int Suit) {
+        std::vector<TCard*> Run;
+        for (int R = 13; R >= 1; --R) Run.push_back(Card(R, Suit));
+        std::vector<std::vector<TCard*>> Kept(size_t(G.StackCount));
+        for (int I = 0; I < G.StackCount; ++I)
+            for (TCard* C : S(I).Cards)
+                if (std::find(Run.begin(), Run.end(), C) == Run.end())
+                    Kept[size_t(I == Col ? Col + 1 : I)].push_back(C);
+        ClearTable();
+        for (int I = 0; I < G.StackCount; ++I)
+            for (TCard* C : Kept[size_t(I)]) S(I).Push(C);
+        for (TCard* C : Run) {
+            C->FaceDown = false;
+            S(Col).Push(C);
+        }
+    }
+};
+
+TEST_F(SuitFlightTest, ActionsWhileASuitFliesKeepEveryCard) {
+    for (int GameNo : {gnSpider, gnWillOWisp, gnMrsMop}) {
+        Deal(GameNo, 7);
+        LaySuit(G.TableauLo + 1, 2);
+        const std::string Opening = Table();
+        std::mt19937 Rng{uint32_t(GameNo)};
+        G.AutoStep(G.WindowCanvas());
+        ASSERT_GT(G.GetMotions().Count, 0) << GameNo;
+        while (G.GetMotions().Count > 0) {
+            RandomAction(Rng);
+            ++Actions;
+            ++InFlight;
+            G.TimerStep(G.WindowCanvas());
+            ExpectCommitted("an action while a suit flies");
+            if (HasFatalFailure()) return;
+        }
+        ExpectSettled("the suit landed");
+        if (HasFatalFailure()) return;
+        EXPECT_GE(S(G.ReserveLo).GetCount(), 13) << GameNo;
+        while (G.History.Count > 0) G.Undo();
+        EXPECT_EQ(Table(), Opening) << GameNo;
+    }
+    RecordProperty("actions", Actions);
+    RecordProperty("in_flight", InFlight);
+}
+
+INSTANTIATE_TEST_SUITE_P(FreeCellGames, MonkeyTest,
+                         ::testing::Values(gnFreeCell, gnSeahavenWide, gnSeahavenNarrow, gnYukon,
+                                           gnMissMilligan, gnSpider, gnWillOWisp, gnMicrobe,
+                                           gnMrsMop, gnScorpion, gnCurdsWhey));
 
 } // namespace

@@ -78,7 +78,8 @@ protected:
         const std::string Opening = Table();
         std::mt19937 Rng(DealNo * 47 + uint32_t(GameNo));
         for (int Step = 0; Step < Steps && !G.IsGameOver(); ++Step) {
-            RandomAction(Rng);
+            for (int Try = 0, Done = G.History.Count; Try < Tries && G.History.Count == Done; ++Try)
+                RandomAction(Rng);
             ++Actions;
             LetTimePass(Rng);
             if (G.GetMotions().Count > 0) {
@@ -97,6 +98,9 @@ protected:
         EXPECT_EQ(Table(), Opening) << "game " << GameNo << " deal " << DealNo;
     }
 
+    // Random actions tried in one step until one of them is recorded: above 1, play that
+    // gets somewhere in games where most random drags are refused.
+    int Tries = 1;
     int MostMoves = 0;
     int Actions = 0;
     int InFlight = 0; // actions after which cards were still in flight
