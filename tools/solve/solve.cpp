@@ -1,5 +1,6 @@
-// Looks for a way to win a deal by depth-first search over driver commands (Klondike and
-// Golf with moves of their own, other games played by dragging onto foundations and tableau),
+// Looks for a way to win a deal by depth-first search over driver commands (Klondike, Golf
+// and the free-cell family with moves of their own, other games played by dragging onto
+// foundations and tableau),
 // played on the real game through the driver's window, and writes the winning commands as a driver
 // script.
 //
@@ -17,6 +18,7 @@
 #include "tools/cli/cli_window.h"
 #include "tools/cli/position.h"
 #include "tools/cli/script.h"
+#include "tools/solve/freecell_moves.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -64,6 +66,7 @@ private:
     std::vector<QString> Candidates() {
         if (GameNo == gnKlondike) return KlondikeCandidates();
         if (GameNo == gnGolf) return GolfCandidates();
+        if (IsFreeCellFamily(GameNo)) return FreeCellFamilyMoves(G());
         return GenericCandidates();
     }
 
