@@ -18,15 +18,27 @@ void TCard::Reset() {
     StackPos = 0;
 }
 
-bool SameSuit(const TCard* A, const TCard* B) { return A->Suit == B->Suit; }
-bool SameRank(const TCard* A, const TCard* B) { return A->Rank == B->Rank; }
-bool SameColour(const TCard* A, const TCard* B) { return A->IsBlack() == B->IsBlack(); }
-bool IsAce(const TCard* A) { return A->Rank == 1; }
-bool NextUp(const TCard* A, const TCard* B) { return A->Rank != 13 && B->Rank == A->Rank + 1; }
+bool SameSuit(const TCard* A, const TCard* B) {
+    return A->Suit == B->Suit;
+}
+bool SameRank(const TCard* A, const TCard* B) {
+    return A->Rank == B->Rank;
+}
+bool SameColour(const TCard* A, const TCard* B) {
+    return A->IsBlack() == B->IsBlack();
+}
+bool IsAce(const TCard* A) {
+    return A->Rank == 1;
+}
+bool NextUp(const TCard* A, const TCard* B) {
+    return A->Rank != 13 && B->Rank == A->Rank + 1;
+}
 bool NextUpWrap(const TCard* A, const TCard* B) {
     return B->Rank == A->Rank + 1 || (A->Rank == 13 && B->Rank == 1);
 }
-bool NextDown(const TCard* A, const TCard* B) { return A->Rank != 1 && B->Rank == A->Rank - 1; }
+bool NextDown(const TCard* A, const TCard* B) {
+    return A->Rank != 1 && B->Rank == A->Rank - 1;
+}
 bool NextDownWrap(const TCard* A, const TCard* B) {
     return B->Rank == A->Rank - 1 || (A->Rank == 1 && B->Rank == 13);
 }

@@ -9,12 +9,14 @@ uint32_t SystemState = 0;
 constexpr uint32_t SeedDrawRange = 63000;
 } // namespace
 
-void SeedSystemRandom(uint32_t State) { SystemState = State; }
+void SeedSystemRandom(uint32_t State) {
+    SystemState = State;
+}
 
 void SeedSystemRandomFromClock() {
     const QTime Now = QTime::currentTime();
-    SeedSystemRandom(uint32_t(((Now.hour() * 60 + Now.minute()) * 60 + Now.second()) * 1000 +
-                              Now.msec()));
+    SeedSystemRandom(
+        uint32_t(((Now.hour() * 60 + Now.minute()) * 60 + Now.second()) * 1000 + Now.msec()));
 }
 
 uint32_t SystemRandom(uint32_t R) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "draw/card_backs.h"
+
 #include <QImage>
 
 #include <array>
@@ -7,10 +9,8 @@
 // The card artwork of the program's resources, loaded once. A picture that cannot be
 // loaded is replaced by a white one of its proper size, so the cards still draw.
 struct TArtwork {
-    static constexpr int FirstDesign = 55, LastDesign = 68;
-
-    std::array<QImage, LastDesign - FirstDesign + 1> Backs; // by design code
-    std::array<QImage, 4> Sheets;                           // glyph sheets by size class
+    std::array<QImage, BlankDesign - FirstCardBack + 1> Backs; // by design code
+    std::array<QImage, 4> Sheets;                              // glyph sheets by size class
     std::array<QImage, 16> Pictures; // jacks, queens, kings (heart, spade, diamond, club),
                                      // then the large heart, spade, diamond and club
     QImage Ghost;

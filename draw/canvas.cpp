@@ -11,10 +11,26 @@ namespace {
 // Clips a copy of W x H pixels from (SX, SY) in Source to (X, Y) in Dest.
 bool ClipCopy(const QImage& Dest, const QImage& Source, int& X, int& Y, int& SX, int& SY, int& W,
               int& H) {
-    if (SX < 0) { W += SX; X -= SX; SX = 0; }
-    if (SY < 0) { H += SY; Y -= SY; SY = 0; }
-    if (X < 0) { W += X; SX -= X; X = 0; }
-    if (Y < 0) { H += Y; SY -= Y; Y = 0; }
+    if (SX < 0) {
+        W += SX;
+        X -= SX;
+        SX = 0;
+    }
+    if (SY < 0) {
+        H += SY;
+        Y -= SY;
+        SY = 0;
+    }
+    if (X < 0) {
+        W += X;
+        SX -= X;
+        X = 0;
+    }
+    if (Y < 0) {
+        H += Y;
+        SY -= Y;
+        Y = 0;
+    }
     W = std::min({W, Source.width() - SX, Dest.width() - X});
     H = std::min({H, Source.height() - SY, Dest.height() - Y});
     return W > 0 && H > 0;
@@ -106,8 +122,8 @@ void TCanvas::RoundRect(const TRect& R, int EW, int EH, QRgb Pen, const QRgb* Fi
             P.setBrush(QColor::fromRgb(*Fill));
         else
             P.setBrush(Qt::NoBrush);
-        P.drawRoundedRect(QRect(R.Left, R.Top, R.Width() - 1, R.Height() - 1), EW / 2.0,
-                          EH / 2.0, Qt::AbsoluteSize);
+        P.drawRoundedRect(QRect(R.Left, R.Top, R.Width() - 1, R.Height() - 1), EW / 2.0, EH / 2.0,
+                          Qt::AbsoluteSize);
     }
     Changed(R.ToQRect().intersected(Target->rect()));
 }

@@ -40,7 +40,7 @@ public:
     QImage& Image() const { return *Target; }
     void SetImage(QImage* Image) { Target = Image; }
 
-    QFont Font;                         // used by TextOut
+    QFont Font; // used by TextOut
     QRgb FontColour = Black;
     std::function<void(const QRect&)> OnChange;
 

@@ -85,9 +85,9 @@ void TCardRend::DrawCard(TCanvas& Canvas, const TCard& Card, int X, int Y) const
 }
 
 void TCardRend::StretchCard(TCanvas& Canvas, const TCard& Card, const TRect& Dest) const {
-    const QImage& Picture = Card.FaceDown            ? BackPicture
+    const QImage& Picture = Card.FaceDown    ? BackPicture
                             : Card.IsBlank() ? BlankPicture
-                                                     : GetFace(TCard::FaceIndex(Card.Rank, Card.Suit));
+                                             : GetFace(TCard::FaceIndex(Card.Rank, Card.Suit));
     Canvas.StretchDraw(Dest, Picture);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draw/canvas.h"
+#include "draw/card_backs.h"
 
 #include <QImage>
 
@@ -16,7 +17,6 @@ public:
     // Kinds of DrawSpecial.
     enum { skBack = 1, skMark = 2, skErase = 3, skBlank = 4, skWhiteShape = 5, skBlackShape = 6 };
     static constexpr int MinWidth = 39, MinHeight = 52;
-    static constexpr int FirstDesign = 55, LastDesign = 67, BlankDesign = 68;
     static constexpr int MarkCode = 53;
 
     bool Prepared = false;

@@ -32,7 +32,9 @@ struct TGlyphRect {
 };
 // Glyph x offset and width for a size class, row and column.
 TGlyphRect GlyphRect(int SizeClass, int Row, int Column);
-inline int GlyphHeight(int SizeClass) { return 8 + 2 * SizeClass; }
+inline int GlyphHeight(int SizeClass) {
+    return 8 + 2 * SizeClass;
+}
 
 // The recipe of a code: 1..52 faces (rank + 0 clubs, + 13 hearts, + 26 diamonds, + 39
 // spades), 53 the empty-stack mark.

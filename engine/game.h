@@ -20,7 +20,7 @@ class TStack;
 
 // The running game: the stacks of the current table, its rule procedures, the deck, the
 // history, the score and the pictures everything is drawn into. One object for the whole
-// run (the global Game), set up anew whenever another game is selected.
+// run of a window (the thread's Game), set up anew whenever another game is selected.
 //
 // Its code is split by concern: game.cpp (stacks, dealing, overlaps, rule slots),
 // game_select.cpp (choosing a game, fitting it to the window, starting a deal),
@@ -47,7 +47,7 @@ public:
     std::vector<TStack*> DrawOrder;
     int DeckCount = 1;
     int GameIndex = -1;
-    int CardBack = 55;
+    int CardBack = FirstCardBack;
     bool AutoMove = true;
     TDealProc DealProc = nullptr;
     TClickRule ClickRule = nullptr;
@@ -94,18 +94,12 @@ public:
 
     int GetDeckCount() const { return DeckCount; }
     int GetGameIndex() const { return GameIndex; }
-    int GetWindowLeft() const { return WindowLeft; }
     void SetWindowLeft(int V) { WindowLeft = V; }
-    int GetWindowTop() const { return WindowTop; }
     void SetWindowTop(int V) { WindowTop = V; }
     int GetTableWidth() const { return TableWidth; }
-    void SetTableWidth(int V) { TableWidth = V; }
     int GetTableHeight() const { return TableHeight; }
-    void SetTableHeight(int V) { TableHeight = V; }
-    int GetSizeIndex() const { return SizeIndex; }
     int GetCardWidth() const { return CardWidth; }
     int GetCardHeight() const { return CardHeight; }
-    QImage& GetTableBitmap() { return TableBitmap; }
     TCardRend& GetRenderer() { return Renderer; }
     int GetCardBack() const { return CardBack; }
     void SetCardBack(int V) { CardBack = V; }

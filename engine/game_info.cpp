@@ -12,5 +12,12 @@ constexpr std::array<TCardSize, CardSizeCount> MakeCardSizeTable() {
 const std::array<TCardSize, CardSizeCount> CardSizeTable = MakeCardSizeTable();
 
 const std::array<TScorePos, 8> ScorePositions = {{
-    {30, 20}, {275, 20}, {500, 20}, {550, 20}, {30, 430}, {275, 430}, {500, 430}, {550, 430},
+    {30, 20},
+    {275, 20},
+    {500, 20},
+    {550, 20},
+    {30, 430},
+    {275, 430},
+    {500, 430},
+    {550, 430},
 }};

@@ -49,10 +49,8 @@ public:
     // Frees Head and every step reached from it through Next.
     static void FreeChain(TMve* Head);
 
-    int GetCardCount() const { return CardCount; }
     TCard* FirstCard() const { return Cards.front(); }
     TCard* LastCard() const { return Cards[size_t(CardCount - 1)]; }
-    int GetKind() const { return Kind; }
 
     void TakeCards(TStack& Stack);
     void PutBack(TStack& Stack);

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-int TFan::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
-    return DrawFan(Canvas, OnlyIfChanged);
+void TFan::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
+    DrawFan(Canvas, OnlyIfChanged);
 }
 
 void TFan::CardPos(const TCard* Card, int& PX, int& PY) {
@@ -23,12 +23,12 @@ int TFan::EraseRange(TCanvas& Canvas, int From, int To) {
     return EraseArea(Canvas, RunArea(From, To));
 }
 
-int TFan::DrawFan(TCanvas& Canvas, bool OnlyIfChanged, int First) {
-    if (OnlyIfChanged && !Changed) return 0;
+void TFan::DrawFan(TCanvas& Canvas, bool OnlyIfChanged, int First) {
+    if (OnlyIfChanged && !Changed) return;
     Changed = Dirty = false;
-    if (!IsVisible()) return 0;
+    if (!IsVisible()) return;
     if (Count < DrawnCount) {
-        if (!RemovalStep(Canvas, DrawnCount - Count)) return 0;
+        if (!RemovalStep(Canvas, DrawnCount - Count)) return;
         UpdateBounds();
         // The erased area may have wiped parts of lower stacks.
         if (OnlyIfChanged) Table.MarkDirty(Below);
@@ -52,7 +52,6 @@ int TFan::DrawFan(TCanvas& Canvas, bool OnlyIfChanged, int First) {
         Table.MarkDirty(Above);
         Table.PropagateDirty();
     }
-    return 0;
 }
 
 void TFan::EraseRemovedPlaces(TCanvas& Canvas) {

@@ -9,7 +9,7 @@ class TFan : public TStack {
 public:
     TFan(TStackTable& Table, int X, int Y) : TStack(Table, X, Y) {}
 
-    int Draw(TCanvas& Canvas, bool OnlyIfChanged) override;
+    void Draw(TCanvas& Canvas, bool OnlyIfChanged) override;
     void CardPos(const TCard* Card, int& X, int& Y) override;
     void IndexEnd(int I, int& X, int& Y) override;
     int EraseRange(TCanvas& Canvas, int From, int To) override;
@@ -20,7 +20,7 @@ public:
 protected:
     // Draws cards First..Count-1, bottom first, after RemovalStep has cleared what cards
     // taken off since the last draw leave behind.
-    int DrawFan(TCanvas& Canvas, bool OnlyIfChanged, int First = 0);
+    void DrawFan(TCanvas& Canvas, bool OnlyIfChanged, int First = 0);
     // False when it has redrawn the whole stack itself and the drawing must stop.
     virtual bool RemovalStep(TCanvas& Canvas, int Removed) = 0;
     // Removal for fans whose remaining cards stay where they are: the places the removed

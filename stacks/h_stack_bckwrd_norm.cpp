@@ -1,7 +1,7 @@
 #include "stacks/h_stack_bckwrd_norm.h"
 
-
-H_Stack_BckwrdNorm::H_Stack_BckwrdNorm(TStackTable& Table, int X, int Y) : H_Stack_Bckwrd(Table, X, Y) {
+H_Stack_BckwrdNorm::H_Stack_BckwrdNorm(TStackTable& Table, int X, int Y)
+    : H_Stack_Bckwrd(Table, X, Y) {
     Room = Table.TableWidth - X;
     UpdateBounds();
 }

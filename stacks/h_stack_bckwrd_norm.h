@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stacks/h_stack_bckwrd.h"
+#include "stacks/fan_directions.h"
 
 // Layout letter L: a fan growing to the left from its bottom card at the anchor.
 class H_Stack_BckwrdNorm : public H_Stack_Bckwrd {

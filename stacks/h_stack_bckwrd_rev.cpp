@@ -1,7 +1,7 @@
 #include "stacks/h_stack_bckwrd_rev.h"
 
-
-H_Stack_BckwrdRev::H_Stack_BckwrdRev(TStackTable& Table, int X, int Y) : H_Stack_Bckwrd(Table, X, Y) {
+H_Stack_BckwrdRev::H_Stack_BckwrdRev(TStackTable& Table, int X, int Y)
+    : H_Stack_Bckwrd(Table, X, Y) {
     Room = Table.TableWidth - X - Spacing;
     UpdateBounds();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stacks/h_stack_bckwrd.h"
+#include "stacks/fan_directions.h"
 
 // Layout letter M: the top card stays at the anchor; older cards are pushed to the right
 // as cards arrive.

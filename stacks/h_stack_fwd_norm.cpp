@@ -1,6 +1,5 @@
 #include "stacks/h_stack_fwd_norm.h"
 
-
 #include <algorithm>
 
 H_Stack_FwdNorm::H_Stack_FwdNorm(TStackTable& Table, int X, int Y) : H_Stack_Fwd(Table, X, Y) {
@@ -8,9 +7,9 @@ H_Stack_FwdNorm::H_Stack_FwdNorm(TStackTable& Table, int X, int Y) : H_Stack_Fwd
     UpdateBounds();
 }
 
-int H_Stack_FwdNorm::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
+void H_Stack_FwdNorm::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
     if (!OnlyIfChanged || Changed) LayOut();
-    return H_Stack_Fwd::Draw(Canvas, OnlyIfChanged);
+    H_Stack_Fwd::Draw(Canvas, OnlyIfChanged);
 }
 
 // One spacing before the cards would reach MaxLen the fan starts to squeeze. Fewer than

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stacks/h_stack_fwd.h"
+#include "stacks/fan_directions.h"
 
 // Layout letter J: a fan growing to the right from its bottom card at the anchor. With
 // MaxLen set it squeezes its middle cards together so that it never reaches past
@@ -9,7 +9,7 @@ class H_Stack_FwdNorm : public H_Stack_Fwd {
 public:
     H_Stack_FwdNorm(TStackTable& Table, int X, int Y);
 
-    int Draw(TCanvas& Canvas, bool OnlyIfChanged) override;
+    void Draw(TCanvas& Canvas, bool OnlyIfChanged) override;
     bool CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Removed) override;
     TCard* CardAt(int X, int Y) override;
     void UpdateBounds() override;

@@ -1,6 +1,5 @@
 #include "stacks/h_stack_fwd_rev.h"
 
-
 H_Stack_FwdRev::H_Stack_FwdRev(TStackTable& Table, int X, int Y) : H_Stack_Fwd(Table, X, Y) {
     Room = Table.TableWidth - X;
     UpdateBounds();

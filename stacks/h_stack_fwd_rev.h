@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stacks/h_stack_fwd.h"
+#include "stacks/fan_directions.h"
 
 // Layout letter K: the top card stays at the anchor; older cards are pushed to the left
 // as cards arrive.

@@ -1,6 +1,5 @@
 #include "stacks/h_stack_sweep3.h"
 
-
 #include <algorithm>
 
 H_Stack_Sweep3::H_Stack_Sweep3(TStackTable& Table, int X, int Y) : H_Stack_Bckwrd(Table, X, Y) {
@@ -9,8 +8,8 @@ H_Stack_Sweep3::H_Stack_Sweep3(TStackTable& Table, int X, int Y) : H_Stack_Bckwr
     UpdateBounds();
 }
 
-int H_Stack_Sweep3::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
-    return DrawFan(Canvas, OnlyIfChanged, std::max(0, Lowest()));
+void H_Stack_Sweep3::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
+    DrawFan(Canvas, OnlyIfChanged, std::max(0, Lowest()));
 }
 
 bool H_Stack_Sweep3::CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Removed) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stacks/h_stack_bckwrd.h"
+#include "stacks/fan_directions.h"
 
 // Layout letter 3: a waste that shows only its three top cards, the top card at the
 // anchor and the two below it to its right.
@@ -10,7 +10,7 @@ public:
 
     H_Stack_Sweep3(TStackTable& Table, int X, int Y);
 
-    int Draw(TCanvas& Canvas, bool OnlyIfChanged) override;
+    void Draw(TCanvas& Canvas, bool OnlyIfChanged) override;
     bool CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Removed) override;
     TCard* CardAt(int X, int Y) override;
     void UpdateBounds() override;

@@ -6,10 +6,10 @@ TPile::TPile(TStackTable& Table, int X, int Y) : TStack(Table, X, Y) {
     PickFlags = pfClick;
 }
 
-int TPile::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
-    if (OnlyIfChanged && !Changed) return 0;
+void TPile::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
+    if (OnlyIfChanged && !Changed) return;
     Changed = Dirty = false;
-    if (!IsVisible()) return 0;
+    if (!IsVisible()) return;
     TCardRend& Rend = Table.Renderer;
     if (Count == 0) {
         // The number and the card area are cleared once; after that DrawnCount is 0 and
@@ -30,7 +30,6 @@ int TPile::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
     Table.MarkDirty(Above);
     Table.PropagateDirty();
     Dirty = false;
-    return 0;
 }
 
 void TPile::DrawCard(TCanvas& Canvas, TCard* Card, bool Stretch, int, int) {

@@ -7,7 +7,7 @@ class TPile : public TStack {
 public:
     TPile(TStackTable& Table, int X, int Y);
 
-    int Draw(TCanvas& Canvas, bool OnlyIfChanged) override;
+    void Draw(TCanvas& Canvas, bool OnlyIfChanged) override;
     void DrawCard(TCanvas& Canvas, TCard* Card, bool Stretch, int X, int Y) override;
     TCard* CardAt(int X, int Y) override;
     bool IsHorizontal() const override { return true; }

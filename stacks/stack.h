@@ -1,9 +1,9 @@
 #pragma once
 
+#include "draw/canvas.h"
 #include "stacks/int_stack.h"
 #include "stacks/stack_flags.h"
 #include "stacks/stack_table.h"
-#include "draw/canvas.h"
 
 #include <vector>
 
@@ -48,7 +48,7 @@ public:
     TStack& operator=(const TStack&) = delete;
 
     // The fourteen operations every kind of stack answers, in this order.
-    virtual int Draw(TCanvas& Canvas, bool OnlyIfChanged);
+    virtual void Draw(TCanvas& Canvas, bool OnlyIfChanged);
     virtual void DrawCard(TCanvas& Canvas, TCard* Card, bool Stretch, int X, int Y);
     virtual bool CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Removed);
     virtual TCard* CardAt(int X, int Y);

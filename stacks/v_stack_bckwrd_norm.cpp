@@ -1,7 +1,7 @@
 #include "stacks/v_stack_bckwrd_norm.h"
 
-
-V_Stack_BckwrdNorm::V_Stack_BckwrdNorm(TStackTable& Table, int X, int Y) : V_Stack_Bckwrd(Table, X, Y) {
+V_Stack_BckwrdNorm::V_Stack_BckwrdNorm(TStackTable& Table, int X, int Y)
+    : V_Stack_Bckwrd(Table, X, Y) {
     Room = Y + Table.CardHeight;
     UpdateBounds();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stacks/v_stack_bckwrd.h"
+#include "stacks/fan_directions.h"
 
 // Layout letter Y: a column growing upwards from its bottom card at the anchor.
 class V_Stack_BckwrdNorm : public V_Stack_Bckwrd {

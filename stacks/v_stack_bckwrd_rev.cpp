@@ -1,7 +1,7 @@
 #include "stacks/v_stack_bckwrd_rev.h"
 
-
-V_Stack_BckwrdRev::V_Stack_BckwrdRev(TStackTable& Table, int X, int Y) : V_Stack_Bckwrd(Table, X, Y) {
+V_Stack_BckwrdRev::V_Stack_BckwrdRev(TStackTable& Table, int X, int Y)
+    : V_Stack_Bckwrd(Table, X, Y) {
     Room = Table.TableHeight - Y;
     UpdateBounds();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stacks/v_stack_bckwrd.h"
+#include "stacks/fan_directions.h"
 
 // Layout letter Z: the top card stays at the anchor; older cards are pushed downwards as
 // cards arrive.

@@ -1,17 +1,15 @@
 #include "stacks/v_stack_fwd_norm.h"
 
-
 V_Stack_FwdNorm::V_Stack_FwdNorm(TStackTable& Table, int X, int Y) : V_Stack_Fwd(Table, X, Y) {
     Room = Table.TableHeight - Y;
     UpdateBounds();
 }
 
 // The label lies above the cards, outside the bounds, so it is written after them.
-int V_Stack_FwdNorm::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
+void V_Stack_FwdNorm::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
     const bool Drawing = (!OnlyIfChanged || Changed) && IsVisible();
-    const int Result = V_Stack_Fwd::Draw(Canvas, OnlyIfChanged);
+    V_Stack_Fwd::Draw(Canvas, OnlyIfChanged);
     if (Drawing && HasCountLabel()) DrawCountLabel(Canvas);
-    return Result;
 }
 
 void V_Stack_FwdNorm::UpdateBounds() {

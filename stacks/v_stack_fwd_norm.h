@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stacks/v_stack_fwd.h"
+#include "stacks/fan_directions.h"
 
 // Layout letter W: a column growing downwards from its bottom card at the anchor; the
 // only fan that can show its card count.
@@ -8,7 +8,7 @@ class V_Stack_FwdNorm : public V_Stack_Fwd {
 public:
     V_Stack_FwdNorm(TStackTable& Table, int X, int Y);
 
-    int Draw(TCanvas& Canvas, bool OnlyIfChanged) override;
+    void Draw(TCanvas& Canvas, bool OnlyIfChanged) override;
     void UpdateBounds() override;
     void IndexPos(int I, int& X, int& Y) override;
 

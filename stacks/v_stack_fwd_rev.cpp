@@ -1,6 +1,5 @@
 #include "stacks/v_stack_fwd_rev.h"
 
-
 V_Stack_FwdRev::V_Stack_FwdRev(TStackTable& Table, int X, int Y) : V_Stack_Fwd(Table, X, Y) {
     Room = Y + Table.CardHeight;
     UpdateBounds();

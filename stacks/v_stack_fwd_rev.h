@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stacks/v_stack_fwd.h"
+#include "stacks/fan_directions.h"
 
 // Layout letter X: the top card stays at the anchor; older cards are pushed upwards as
 // cards arrive.

@@ -89,4 +89,3 @@ private:
     QString SaveProblem;
     QString Message;
 };
-

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "draw/card_backs.h"
 #include "engine/game_info.h"
 
 class TGame;
 
 inline constexpr int DefaultGame = gnPyramid;
-inline constexpr int FirstCardBack = 55, LastCardBack = 67;
 
 // Window bounds as the settings hold them: the window's position, and its size with the
 // caption and menu bar (the table is Height - 41 high).

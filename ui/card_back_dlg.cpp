@@ -46,7 +46,7 @@ TCardBackDlg::TCardBackDlg(QWidget* Parent, TGame& G)
     Preview = new TBackPreview(*this, PictureRect);
     CardBar = new QScrollBar(Qt::Horizontal, this);
     CardBar->setGeometry(24, 210, 204, 18);
-    CardBar->setRange(TCardRend::FirstDesign, TCardRend::LastDesign);
+    CardBar->setRange(FirstCardBack, LastCardBack);
     CardBar->setPageStep(1);
     OKBtn = AddButton(QStringLiteral("OK"), QRect(88, 246, 77, 28));
     OKBtn->setDefault(true);

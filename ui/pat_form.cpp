@@ -2,19 +2,19 @@
 #include "ui/pat_form.h"
 
 #include "cards/rand.h"
+#include "draw/artwork.h"
 #include "engine/deal_commands.h"
 #include "engine/game.h"
 #include "rules/game_table.h"
-#include "ui/all_scr_dlg.h"
 #include "store/all_stats.h"
-#include "ui/one_scr_dlg.h"
 #include "ui/about_box.h"
-#include "draw/artwork.h"
+#include "ui/all_scr_dlg.h"
 #include "ui/card_back_dlg.h"
 #include "ui/choose_dlg.h"
 #include "ui/dialog_runner.h"
 #include "ui/help_window.h"
 #include "ui/message_dlgs.h"
+#include "ui/one_scr_dlg.h"
 #include "ui/table_view.h"
 #include "ui/who_are_you_dlg.h"
 
@@ -31,9 +31,14 @@
 TPatForm::TPatForm(const TFormSetup& Setup) {
     setWindowTitle(QStringLiteral("Quellmoor"));
     setWindowIcon(QPixmap::fromImage(TArtwork::Get().Icon));
-    View = new TTableView(*this);
+    View = new TTableView(this);
     View->setMinimumSize(MinWidth, MinHeight - TGame::CaptionAllowance);
     setCentralWidget(View);
+    connect(View, &TTableView::MouseDown, this, &TPatForm::FormMouseDown);
+    connect(View, &TTableView::MouseMove, this, &TPatForm::FormMouseMove);
+    connect(View, &TTableView::MouseUp, this, &TPatForm::FormMouseUp);
+    connect(View, &TTableView::Painted, this, &TPatForm::FormPaint);
+    connect(View, &TTableView::Resized, this, &TPatForm::FormResize);
     Timer.setInterval(50);
     connect(&Timer, &QTimer::timeout, this, &TPatForm::TimerTimer);
     FormCreate(Setup);
@@ -75,7 +80,7 @@ void TPatForm::FormCreate(const TFormSetup& Setup) {
     CreateMenus();
     ApplyBounds(Bounds);
     LoadSettings();
-    AutoMoveMItm->setChecked(G->GetAutoMove());
+    Menu.AutoMoveMItm->setChecked(G->GetAutoMove());
     CheckCurrentGame();
     View->FitImage(Bounds.Width, Bounds.Height - TGame::CaptionAllowance);
     G->Resize(View->Canvas(), Bounds.Width, Bounds.Height);

@@ -3,6 +3,7 @@
 #include "engine/host.h"
 #include "store/game_options.h"
 #include "ui/help_window.h"
+#include "ui/pat_menu.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -11,13 +12,10 @@
 #include <QString>
 #include <QTimer>
 
-#include <array>
 #include <memory>
 
 class All_Stats;
-class QAction;
 class QDialog;
-class QMenu;
 class TAboutBox;
 class TAllScrDlg;
 class TCardBackDlg;
@@ -106,13 +104,7 @@ public:
     bool WelcomeIsDue() const { return WelcomeDue; }
     THelpWindow* HelpWindow() const { return Help; }
 
-    // The menu, item by item; GameMenuItems by game number.
-    QAction *NewMItm, *RestartMItm, *ChooseDealMItm, *QuitMItm;
-    QAction *UndoMItm, *RedoMItm, *SetBookmarkMItm, *RestoreBookmarkMItm;
-    QAction *ThisStatsMItm, *AllStatsMItm, *AutoMoveMItm, *DesignMItm, *SetNameMItm;
-    QAction *ContentsMItm, *HowMItm, *AboutMItm;
-    QMenu* SelectMenu;
-    std::array<QAction*, 47> GameMenuItems{};
+    TPatMenu Menu;
 
     // The dialogs, made once and reused.
     TAboutBox* AboutBox;
@@ -132,7 +124,6 @@ protected:
 private:
     void FormCreate(const TFormSetup& Setup);
     void CreateMenus();
-    void CreateGameMenu(QMenu& Menu);
     void CreateDialogs();
     void TakeSetup(const TFormSetup& Setup);
     TWindowPos StartBounds() const;
@@ -168,4 +159,3 @@ private:
     bool CloseRequested = false;
     int DialogDepth = 0;
 };
-

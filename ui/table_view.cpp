@@ -1,12 +1,10 @@
 #include "ui/table_view.h"
 
-#include "ui/pat_form.h"
-
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
-TTableView::TTableView(TPatForm& Form) : QWidget(&Form), Form(Form) {
+TTableView::TTableView(QWidget* Parent) : QWidget(Parent) {
     // The table picture covers everything, so nothing need be erased first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -29,26 +27,26 @@ void TTableView::paintEvent(QPaintEvent* Event) {
         for (const QRect& Outside : QRegion(R).subtracted(Shown))
             P.fillRect(Outside, QColor(TableGreen));
     }
-    Form.FormPaint();
+    emit Painted();
 }
 
 void TTableView::resizeEvent(QResizeEvent* Event) {
     QWidget::resizeEvent(Event);
-    Form.FormResize();
+    emit Resized();
 }
 
 void TTableView::mousePressEvent(QMouseEvent* Event) {
-    Form.FormMouseDown(Event->button(), Event->modifiers(), Event->position().toPoint(), false);
+    emit MouseDown(Event->button(), Event->modifiers(), Event->position().toPoint(), false);
 }
 
 void TTableView::mouseDoubleClickEvent(QMouseEvent* Event) {
-    Form.FormMouseDown(Event->button(), Event->modifiers(), Event->position().toPoint(), true);
+    emit MouseDown(Event->button(), Event->modifiers(), Event->position().toPoint(), true);
 }
 
 void TTableView::mouseMoveEvent(QMouseEvent* Event) {
-    Form.FormMouseMove(Event->position().toPoint());
+    emit MouseMove(Event->position().toPoint());
 }
 
 void TTableView::mouseReleaseEvent(QMouseEvent* Event) {
-    Form.FormMouseUp(Event->button(), Event->position().toPoint());
+    emit MouseUp(Event->button(), Event->position().toPoint());
 }

@@ -3,22 +3,29 @@
 #include "draw/canvas.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
-
-class TPatForm;
 
 // The table area of the main window. It shows its screen image: drawing "on the window"
 // paints into the image, which asks for just the touched rectangles to be repainted, and
-// a paint copies the exposed part of the image. Mouse events go to the main window.
+// a paint copies the exposed part of the image. Its mouse, paint and resize events go out
+// as signals, for the main window to handle.
 class TTableView : public QWidget {
     Q_OBJECT
 public:
-    explicit TTableView(TPatForm& Form);
+    explicit TTableView(QWidget* Parent);
 
     QImage& Image() { return ScreenImage; }
     TCanvas& Canvas() { return Screen; }
     // Gives the screen image the widget's size, keeping what it shows.
     void FitImage(int Width, int Height);
+
+signals:
+    void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers, QPoint P, bool Double);
+    void MouseMove(QPoint P);
+    void MouseUp(Qt::MouseButton Button, QPoint P);
+    void Painted();
+    void Resized();
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -29,7 +36,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* Event) override;
 
 private:
-    TPatForm& Form;
     QImage ScreenImage;
     TCanvas Screen{&ScreenImage};
 };

@@ -17,7 +17,7 @@ bool AllWhite(const QImage& Image) {
 // A missing picture is replaced by a white one, so "present" means "not all white".
 TEST(Artwork, EveryPictureIsPresentAtItsSize) {
     const TArtwork& Art = TArtwork::Get();
-    for (int Design = TArtwork::FirstDesign; Design <= TArtwork::LastDesign; ++Design) {
+    for (int Design = FirstCardBack; Design <= BlankDesign; ++Design) {
         const QImage& Back = Art.Back(Design);
         EXPECT_TRUE(Back.width() == 71 || Back.width() == 72) << Design;
         EXPECT_EQ(Back.height(), 96) << Design;

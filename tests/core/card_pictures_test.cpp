@@ -1,8 +1,8 @@
 // The whole card set as the table shows it, compared with a reference picture.
 #include "cards/card.h"
-#include "tests/support/test_data.h"
 #include "draw/canvas.h"
 #include "draw/card_rend.h"
+#include "tests/support/test_data.h"
 
 #include <gtest/gtest.h>
 

@@ -665,6 +665,7 @@ TEST_F(SuitFlightTest, ActionsWhileASuitFliesKeepEveryCard) {
     for (int GameNo : {gnSpider, gnWillOWisp, gnMrsMop}) {
         Deal(GameNo, 7);
         LaySuit(G.TableauLo + 1, 2);
+        Dealt = CardsOut();
         const std::string Opening = Table();
         std::mt19937 Rng{uint32_t(GameNo)};
         G.AutoStep(G.WindowCanvas());

@@ -230,7 +230,8 @@ TEST(StackBase, SetSpacingScalesAlongTheAxis) {
     };
     for (const SpacingCase& C : Cases) {
         StackTable T(C.Width, C.Height);
-        std::unique_ptr<TStack> S(C.Letter == 'P' ? new TPile(T.Game(), 0, 0) : KindOf(C.Letter).Make(T.Game(), 0, 0));
+        std::unique_ptr<TStack> S(C.Letter == 'P' ? new TPile(T.Game(), 0, 0)
+                                                  : KindOf(C.Letter).Make(T.Game(), 0, 0));
         EXPECT_EQ(S->SetSpacing(C.Raw), C.Expected)
             << C.Letter << " " << C.Width << "x" << C.Height;
         EXPECT_EQ(S->Spacing, C.Expected);

@@ -19,7 +19,8 @@ const Placed Sheet[] = {
 TEST(StackContactSheet, OneStackOfEveryKind) {
     StackTable T(640, 480);
     for (const Placed& P : Sheet) {
-        TStack* S = P.Letter == 'P' ? new TPile(T.Game(), P.X, P.Y) : KindOf(P.Letter).Make(T.Game(), P.X, P.Y);
+        TStack* S = P.Letter == 'P' ? new TPile(T.Game(), P.X, P.Y)
+                                    : KindOf(P.Letter).Make(T.Game(), P.X, P.Y);
         S->SetSpacing(12);
         if (P.Letter == 'W') S->ShowFlags = sfCountLabel;
         T.Add(S);

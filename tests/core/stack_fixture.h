@@ -73,15 +73,24 @@ struct FanKind {
 
 inline const std::vector<FanKind>& FanKinds() {
     static const std::vector<FanKind> Kinds = {
-        {'J', "H_Stack_FwdNorm", [](TStackTable& T, int X, int Y) { return new H_Stack_FwdNorm(T, X, Y); }},
-        {'K', "H_Stack_FwdRev", [](TStackTable& T, int X, int Y) { return new H_Stack_FwdRev(T, X, Y); }},
-        {'L', "H_Stack_BckwrdNorm", [](TStackTable& T, int X, int Y) { return new H_Stack_BckwrdNorm(T, X, Y); }},
-        {'M', "H_Stack_BckwrdRev", [](TStackTable& T, int X, int Y) { return new H_Stack_BckwrdRev(T, X, Y); }},
-        {'3', "H_Stack_Sweep3", [](TStackTable& T, int X, int Y) { return new H_Stack_Sweep3(T, X, Y); }},
-        {'W', "V_Stack_FwdNorm", [](TStackTable& T, int X, int Y) { return new V_Stack_FwdNorm(T, X, Y); }},
-        {'X', "V_Stack_FwdRev", [](TStackTable& T, int X, int Y) { return new V_Stack_FwdRev(T, X, Y); }},
-        {'Y', "V_Stack_BckwrdNorm", [](TStackTable& T, int X, int Y) { return new V_Stack_BckwrdNorm(T, X, Y); }},
-        {'Z', "V_Stack_BckwrdRev", [](TStackTable& T, int X, int Y) { return new V_Stack_BckwrdRev(T, X, Y); }},
+        {'J', "H_Stack_FwdNorm",
+         [](TStackTable& T, int X, int Y) { return new H_Stack_FwdNorm(T, X, Y); }},
+        {'K', "H_Stack_FwdRev",
+         [](TStackTable& T, int X, int Y) { return new H_Stack_FwdRev(T, X, Y); }},
+        {'L', "H_Stack_BckwrdNorm",
+         [](TStackTable& T, int X, int Y) { return new H_Stack_BckwrdNorm(T, X, Y); }},
+        {'M', "H_Stack_BckwrdRev",
+         [](TStackTable& T, int X, int Y) { return new H_Stack_BckwrdRev(T, X, Y); }},
+        {'3', "H_Stack_Sweep3",
+         [](TStackTable& T, int X, int Y) { return new H_Stack_Sweep3(T, X, Y); }},
+        {'W', "V_Stack_FwdNorm",
+         [](TStackTable& T, int X, int Y) { return new V_Stack_FwdNorm(T, X, Y); }},
+        {'X', "V_Stack_FwdRev",
+         [](TStackTable& T, int X, int Y) { return new V_Stack_FwdRev(T, X, Y); }},
+        {'Y', "V_Stack_BckwrdNorm",
+         [](TStackTable& T, int X, int Y) { return new V_Stack_BckwrdNorm(T, X, Y); }},
+        {'Z', "V_Stack_BckwrdRev",
+         [](TStackTable& T, int X, int Y) { return new V_Stack_BckwrdRev(T, X, Y); }},
     };
     return Kinds;
 }

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString TestDataPath(const QString& Name) { return QString(QUELLMOOR_TEST_DATA) + "/" + Name; }
+QString TestDataPath(const QString& Name) {
+    return QString(QUELLMOOR_TEST_DATA) + "/" + Name;
+}
 
 bool MatchesGoldenImage(const QImage& Image, const QString& Name, QString* Why) {
     const QString Path = TestDataPath(Name);

@@ -1,6 +1,8 @@
 #include "tests/support/test_host.h"
 
-TTestHost::TTestHost(int Width, int Height) { ResizeScreen(Width, Height); }
+TTestHost::TTestHost(int Width, int Height) {
+    ResizeScreen(Width, Height);
+}
 
 void TTestHost::ResizeScreen(int Width, int Height) {
     ResizeImage(ScreenImage, Width, Height - TGame::CaptionAllowance);

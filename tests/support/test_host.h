@@ -1,10 +1,10 @@
 #pragma once
 
 #include "cards/rand.h"
+#include "draw/canvas.h"
 #include "engine/game.h"
 #include "engine/host.h"
 #include "rules/game_table.h"
-#include "draw/canvas.h"
 
 #include <QImage>
 #include <QStringList>

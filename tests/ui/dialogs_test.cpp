@@ -2,12 +2,12 @@
 // About box, and the fixed texts of all of them.
 #include "tests/ui/ui_fixture.h"
 
-#include "ui/all_scr_dlg.h"
-#include "ui/one_scr_dlg.h"
 #include "ui/about_box.h"
+#include "ui/all_scr_dlg.h"
 #include "ui/card_back_dlg.h"
 #include "ui/choose_dlg.h"
 #include "ui/message_dlgs.h"
+#include "ui/one_scr_dlg.h"
 #include "ui/who_are_you_dlg.h"
 
 #include <QCheckBox>

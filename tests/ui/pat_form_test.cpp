@@ -116,22 +116,22 @@ TEST_F(FormTest, MenusHoldTheirItemsAndShortcuts) {
         const char* Keys;
     };
     const TItem Items[] = {
-        {Form->NewMItm, "&New Game", "Ctrl+N"},
-        {Form->RestartMItm, "&Restart Game", "Ctrl+R"},
-        {Form->ChooseDealMItm, "&Choose Deal Number", "Ctrl+C"},
-        {Form->QuitMItm, "Quit", ""},
-        {Form->UndoMItm, "&Undo", "Ctrl+Z"},
-        {Form->RedoMItm, "&Redo", "Ctrl+A"},
-        {Form->SetBookmarkMItm, "Set Bookmark", "Ctrl+S"},
-        {Form->RestoreBookmarkMItm, "Restore Bookmark", "Ctrl+B"},
-        {Form->ThisStatsMItm, "For this Game", ""},
-        {Form->AllStatsMItm, "For all Games", ""},
-        {Form->AutoMoveMItm, "Auto&Move Cards", ""},
-        {Form->DesignMItm, "&Card Design", ""},
-        {Form->SetNameMItm, "Set Player's &Name", ""},
-        {Form->ContentsMItm, "&Contents", ""},
-        {Form->HowMItm, "&How to Play...", ""},
-        {Form->AboutMItm, "&About Ruvavevo", ""},
+        {Form->Menu.NewMItm, "&New Game", "Ctrl+N"},
+        {Form->Menu.RestartMItm, "&Restart Game", "Ctrl+R"},
+        {Form->Menu.ChooseDealMItm, "&Choose Deal Number", "Ctrl+C"},
+        {Form->Menu.QuitMItm, "Quit", ""},
+        {Form->Menu.UndoMItm, "&Undo", "Ctrl+Z"},
+        {Form->Menu.RedoMItm, "&Redo", "Ctrl+A"},
+        {Form->Menu.SetBookmarkMItm, "Set Bookmark", "Ctrl+S"},
+        {Form->Menu.RestoreBookmarkMItm, "Restore Bookmark", "Ctrl+B"},
+        {Form->Menu.ThisStatsMItm, "For this Game", ""},
+        {Form->Menu.AllStatsMItm, "For all Games", ""},
+        {Form->Menu.AutoMoveMItm, "Auto&Move Cards", ""},
+        {Form->Menu.DesignMItm, "&Card Design", ""},
+        {Form->Menu.SetNameMItm, "Set Player's &Name", ""},
+        {Form->Menu.ContentsMItm, "&Contents", ""},
+        {Form->Menu.HowMItm, "&How to Play...", ""},
+        {Form->Menu.AboutMItm, "&About Ruvavevo", ""},
     };
     for (const TItem& I : Items) {
         EXPECT_EQ(I.Action->text(), I.Text);
@@ -140,7 +140,7 @@ TEST_F(FormTest, MenusHoldTheirItemsAndShortcuts) {
     QStringList Menus;
     for (QAction* A : Form->menuBar()->actions()) Menus << A->text();
     EXPECT_EQ(Menus, QStringList({"&Game", "&Select Game", "Undo", "&Options", "&Help"}));
-    EXPECT_FALSE(Form->AutoMoveMItm->isChecked()); // as the settings say
+    EXPECT_FALSE(Form->Menu.AutoMoveMItm->isChecked()); // as the settings say
 }
 
 // The Select Game menu as the player reads it: submenus in brackets, separators as "|".
@@ -169,24 +169,24 @@ TEST_F(FormTest, SelectGameMenuListsEveryGameOnceInOrder) {
         "grace)=33] Shamrocks=34 Spider[Curds and Whey=35,Microbe=36,Mrs. Mop=37,Scorpion=38,"
         "Spider=39,Will-o-Wisp=40] Strategy[Flip-Flop=41,Sir Tommy=42,Strategy=43] Sultan=44 "
         "Terrace=45 | Stack Test Area=46";
-    EXPECT_EQ(Read(*Form->SelectMenu).join(" "), Expected);
+    EXPECT_EQ(Read(*Form->Menu.SelectMenu).join(" "), Expected);
     for (int No = 0; No < GameCount; ++No) {
-        EXPECT_EQ(Form->GameMenuItems[size_t(No)]->data().toInt(), No);
-        EXPECT_EQ(Form->GameMenuItems[size_t(No)]->text(), GameTable[size_t(No)].Name);
-        EXPECT_EQ(Form->GameMenuItems[size_t(No)]->isChecked(), No == gnKlondike);
+        EXPECT_EQ(Form->Menu.GameMenuItems[size_t(No)]->data().toInt(), No);
+        EXPECT_EQ(Form->Menu.GameMenuItems[size_t(No)]->text(), GameTable[size_t(No)].Name);
+        EXPECT_EQ(Form->Menu.GameMenuItems[size_t(No)]->isChecked(), No == gnKlondike);
     }
 }
 
 TEST_F(FormTest, NewGameDealsAnotherNumberAndUncountsAnUntouchedDeal) {
     StartQuiet();
     const uint32_t First = DealRand->SavedSeed;
-    Form->NewMItm->trigger();
+    Form->Menu.NewMItm->trigger();
     EXPECT_NE(DealRand->SavedSeed, First);
     EXPECT_EQ(Form->windowTitle(), DealCaption("Klondike"));
     EXPECT_EQ(Current().Played, 1);
     PlayOnce();
     EXPECT_TRUE(G().IsPlayed());
-    Form->NewMItm->trigger();
+    Form->Menu.NewMItm->trigger();
     EXPECT_EQ(Current().Played, 2);
     EXPECT_FALSE(G().IsPlayed());
 }
@@ -197,11 +197,11 @@ TEST_F(FormTest, RestartDealsTheSameCardsAgain) {
     const QString Caption = Form->windowTitle();
     Click(Centre(G(), G().StockIdx)); // deals from the stock
     ASSERT_NE(DeckOrder(G()), Order);
-    Form->RestartMItm->trigger();
+    Form->Menu.RestartMItm->trigger();
     EXPECT_EQ(DeckOrder(G()), Order);
     EXPECT_EQ(Form->windowTitle(), Caption);
     EXPECT_EQ(Current().Played, 2); // the played deal stays counted, the new one counts
-    Form->RestartMItm->trigger();
+    Form->Menu.RestartMItm->trigger();
     EXPECT_EQ(Current().Played, 2);
 }
 
@@ -212,7 +212,7 @@ TEST_F(FormTest, ChosenDealNumberIsPlayed) {
         C.ChoiceEdit->setText("12a34");
         C.OkBttn->click();
     });
-    Form->ChooseDealMItm->trigger();
+    Form->Menu.ChooseDealMItm->trigger();
     EXPECT_EQ(Form->windowTitle(), "Klondike - deal: 1234");
     const auto Order = DeckOrder(G());
     // Cancel starts nothing.
@@ -221,21 +221,21 @@ TEST_F(FormTest, ChosenDealNumberIsPlayed) {
         C.ChoiceEdit->setText("777");
         C.CancelBttn->click();
     });
-    Form->ChooseDealMItm->trigger();
+    Form->Menu.ChooseDealMItm->trigger();
     EXPECT_EQ(Form->windowTitle(), "Klondike - deal: 1234");
     EXPECT_EQ(DeckOrder(G()), Order);
     EXPECT_EQ(Current().Played, 1);
     // The same number gives the same deal.
-    Form->NewMItm->trigger();
+    Form->Menu.NewMItm->trigger();
     Runner.Scripts.push_back([](QDialog& D) { static_cast<TChooseDlg&>(D).OkBttn->click(); });
-    Form->ChooseDealMItm->trigger();
+    Form->Menu.ChooseDealMItm->trigger();
     EXPECT_EQ(Form->windowTitle(), "Klondike - deal: 777");
     Runner.Scripts.push_back([](QDialog& D) {
         auto& C = static_cast<TChooseDlg&>(D);
         C.ChoiceEdit->setText("1234");
         C.OkBttn->click();
     });
-    Form->ChooseDealMItm->trigger();
+    Form->Menu.ChooseDealMItm->trigger();
     EXPECT_EQ(DeckOrder(G()), Order);
 }
 
@@ -243,24 +243,24 @@ TEST_F(FormTest, SelectingAGamePlaysTheSameDealNumberThere) {
     StartQuiet();
     const uint32_t Deal = DealRand->SavedSeed;
     PlayOnce();
-    Form->GameMenuItems[gnGolf]->trigger();
+    Form->Menu.GameMenuItems[gnGolf]->trigger();
     EXPECT_EQ(G().GetGameIndex(), gnGolf);
     EXPECT_EQ(DealRand->SavedSeed, Deal);
     EXPECT_EQ(Form->windowTitle(), DealCaption("Golf"));
-    EXPECT_TRUE(Form->GameMenuItems[gnGolf]->isChecked());
-    EXPECT_FALSE(Form->GameMenuItems[gnKlondike]->isChecked());
+    EXPECT_TRUE(Form->Menu.GameMenuItems[gnGolf]->isChecked());
+    EXPECT_FALSE(Form->Menu.GameMenuItems[gnKlondike]->isChecked());
     EXPECT_EQ(Record(0, gnKlondike).Played, 1);
     EXPECT_EQ(Record(0, gnGolf).Played, 1);
     // Left untouched, the Golf deal is not counted.
-    Form->GameMenuItems[gnKlondike]->trigger();
+    Form->Menu.GameMenuItems[gnKlondike]->trigger();
     EXPECT_EQ(Record(0, gnGolf).Played, 0);
     EXPECT_EQ(Record(0, gnKlondike).Played, 2);
     // The game in play restarts its deal.
     const auto Order = DeckOrder(G());
     Click(Centre(G(), G().StockIdx));
-    Form->GameMenuItems[gnKlondike]->trigger();
+    Form->Menu.GameMenuItems[gnKlondike]->trigger();
     EXPECT_EQ(DeckOrder(G()), Order);
-    EXPECT_TRUE(Form->GameMenuItems[gnKlondike]->isChecked());
+    EXPECT_TRUE(Form->Menu.GameMenuItems[gnKlondike]->isChecked());
 }
 
 TEST_F(FormTest, CommandsThatChangeTheTableWaitWhileCardsFly) {
@@ -269,24 +269,24 @@ TEST_F(FormTest, CommandsThatChangeTheTableWaitWhileCardsFly) {
     const auto Order = DeckOrder(G());
     const QString Caption = Form->windowTitle();
     G().SetAnimating(true);
-    for (QAction* A :
-         {Form->NewMItm, Form->RestartMItm, Form->ChooseDealMItm, Form->UndoMItm, Form->RedoMItm,
-          Form->SetBookmarkMItm, Form->RestoreBookmarkMItm, Form->GameMenuItems[gnGolf]})
+    for (QAction* A : {Form->Menu.NewMItm, Form->Menu.RestartMItm, Form->Menu.ChooseDealMItm,
+                       Form->Menu.UndoMItm, Form->Menu.RedoMItm, Form->Menu.SetBookmarkMItm,
+                       Form->Menu.RestoreBookmarkMItm, Form->Menu.GameMenuItems[gnGolf]})
         A->trigger();
     EXPECT_EQ(DeckOrder(G()), Order);
     EXPECT_EQ(Form->windowTitle(), Caption);
     EXPECT_EQ(G().GetGameIndex(), gnKlondike);
-    EXPECT_TRUE(Form->GameMenuItems[gnKlondike]->isChecked());
-    EXPECT_FALSE(Form->GameMenuItems[gnGolf]->isChecked());
+    EXPECT_TRUE(Form->Menu.GameMenuItems[gnKlondike]->isChecked());
+    EXPECT_FALSE(Form->Menu.GameMenuItems[gnGolf]->isChecked());
     EXPECT_EQ(Current().Played, 1);
     // The statistics, design, name and About commands still open their dialogs.
-    for (QAction* A : {Form->ThisStatsMItm, Form->AllStatsMItm, Form->DesignMItm, Form->SetNameMItm,
-                       Form->AboutMItm})
+    for (QAction* A : {Form->Menu.ThisStatsMItm, Form->Menu.AllStatsMItm, Form->Menu.DesignMItm,
+                       Form->Menu.SetNameMItm, Form->Menu.AboutMItm})
         A->trigger();
     EXPECT_EQ(Runner.Dialogs, QStringList({"TOneScrDlg", "TAllScrDlg", "TCardBackDlg",
                                            "TWhoAreYouDlg", "TAboutBox"}));
     G().SetAnimating(false);
-    Form->UndoMItm->trigger();
+    Form->Menu.UndoMItm->trigger();
     EXPECT_NE(DeckOrder(G()), Order);
 }
 
@@ -298,36 +298,36 @@ TEST_F(FormTest, CardsInFlightHoldTheCommandsBackUntilTheyLand) {
     bool Flying = false;
     for (int Deal = 1; Deal < 200 && !Flying; ++Deal) {
         DealRand->SetSeed(uint32_t(Deal));
-        Form->NewMItm->trigger();
+        Form->Menu.NewMItm->trigger();
         Click(Centre(G(), G().StockIdx));
         Flying = G().IsAnimating();
     }
     ASSERT_TRUE(Flying);
     const uint32_t Deal = DealRand->SavedSeed;
-    Form->NewMItm->trigger();
-    Form->GameMenuItems[gnGolf]->trigger();
+    Form->Menu.NewMItm->trigger();
+    Form->Menu.GameMenuItems[gnGolf]->trigger();
     EXPECT_EQ(DealRand->SavedSeed, Deal);
     EXPECT_EQ(G().GetGameIndex(), gnKlondike);
     // The 50 ms timer flies the cards home.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !G().IsAnimating(); }, 10000));
-    Form->NewMItm->trigger();
+    Form->Menu.NewMItm->trigger();
     EXPECT_NE(DealRand->SavedSeed, Deal);
 }
 
 TEST_F(FormTest, UndoRedoAndBookmarksFromTheMenu) {
     StartQuiet();
     const auto Dealt = DeckOrder(G());
-    Form->SetBookmarkMItm->trigger();
+    Form->Menu.SetBookmarkMItm->trigger();
     Click(Centre(G(), G().StockIdx));
     const auto Once = DeckOrder(G());
     Click(Centre(G(), G().StockIdx));
-    Form->UndoMItm->trigger();
+    Form->Menu.UndoMItm->trigger();
     EXPECT_EQ(DeckOrder(G()), Once);
-    Form->RedoMItm->trigger();
+    Form->Menu.RedoMItm->trigger();
     EXPECT_NE(DeckOrder(G()), Once);
-    Form->RestoreBookmarkMItm->trigger();
+    Form->Menu.RestoreBookmarkMItm->trigger();
     EXPECT_EQ(DeckOrder(G()), Dealt);
-    Form->UndoMItm->trigger();
+    Form->Menu.UndoMItm->trigger();
     EXPECT_EQ(Runner.Messages, QStringList({"Klondike: Nothing Left to Undo."}));
 }
 
@@ -359,7 +359,7 @@ TEST_F(FormTest, ADoubleClickSendsAnAceHome) {
     int Column = -1;
     for (int Deal = 1; Deal < 100 && Column < 0; ++Deal) {
         DealRand->SetSeed(uint32_t(Deal));
-        Form->NewMItm->trigger();
+        Form->Menu.NewMItm->trigger();
         for (int I = G().TableauLo; I <= G().TableauHi && Column < 0; ++I)
             if (G().GetStack(I)->Top()->Rank == 1) Column = I;
     }
@@ -381,7 +381,7 @@ TEST_F(FormTest, ADoubleClickOnNothingStillCountsTheDealAsPlayed) {
     Form->FormMouseDown(Qt::LeftButton, {}, EmptySpot(G()), true);
     EXPECT_TRUE(G().IsPlayed());
     // Neither the right nor the middle button plays.
-    Form->NewMItm->trigger();
+    Form->Menu.NewMItm->trigger();
     QTest::mouseClick(&Form->Table(), Qt::MiddleButton, {}, EmptySpot(G()));
     QTest::mouseClick(&Form->Table(), Qt::RightButton, {}, EmptySpot(G()));
     EXPECT_FALSE(G().IsPlayed());
@@ -420,12 +420,12 @@ TEST_F(FormTest, TheLoseDialogCarriesTheGamesName) {
 
 TEST_F(FormTest, AutoMoveTogglesWithItsCheckMark) {
     StartQuiet();
-    Form->AutoMoveMItm->trigger();
+    Form->Menu.AutoMoveMItm->trigger();
     EXPECT_TRUE(G().GetAutoMove());
-    EXPECT_TRUE(Form->AutoMoveMItm->isChecked());
-    Form->AutoMoveMItm->trigger();
+    EXPECT_TRUE(Form->Menu.AutoMoveMItm->isChecked());
+    Form->Menu.AutoMoveMItm->trigger();
     EXPECT_FALSE(G().GetAutoMove());
-    EXPECT_FALSE(Form->AutoMoveMItm->isChecked());
+    EXPECT_FALSE(Form->Menu.AutoMoveMItm->isChecked());
 }
 
 TEST_F(FormTest, ResizingKeepsTheMinimumAndTheBannerCentred) {
@@ -466,12 +466,12 @@ TEST_F(FormTest, CtrlCOpensTheDealChooser) {
 
 TEST_F(FormTest, HelpOpensAtTheContentsOrTheGamesTopic) {
     StartQuiet();
-    Form->ContentsMItm->trigger();
+    Form->Menu.ContentsMItm->trigger();
     ASSERT_NE(Form->HelpWindow(), nullptr);
     EXPECT_TRUE(Form->HelpWindow()->isVisible());
     EXPECT_EQ(Form->HelpWindow()->Browser()->source().fragment(), "contents");
     EXPECT_TRUE(Form->HelpWindow()->Browser()->toPlainText().contains("Klondike"));
-    Form->HowMItm->trigger();
+    Form->Menu.HowMItm->trigger();
     EXPECT_EQ(Form->HelpWindow()->Browser()->source().fragment(), "klondike");
     EXPECT_TRUE(Runner.Messages.isEmpty());
 }
@@ -479,7 +479,7 @@ TEST_F(FormTest, HelpOpensAtTheContentsOrTheGamesTopic) {
 TEST_F(FormTest, AMissingHelpFileIsTold) {
     HelpPath = Temp.filePath("nowhere/Qmoor.hlp");
     StartQuiet();
-    Form->HowMItm->trigger();
+    Form->Menu.HowMItm->trigger();
     EXPECT_EQ(Runner.Messages, QStringList({"Quellmoor: The help file could not be opened."}));
 }
 
@@ -491,12 +491,12 @@ TEST_F(FormTest, ClosingSavesAndTheNextStartRestoresEverything) {
     QCoreApplication::processEvents();
     ASSERT_EQ(G().TableWidth, 700);
     ASSERT_EQ(G().TableHeight, 500);
-    Form->GameMenuItems[gnGolf]->trigger();
+    Form->Menu.GameMenuItems[gnGolf]->trigger();
     PlayOnce();
     Form->CardBackDlg->CardBar->setValue(58);
     Form->CardBackDlg->OKBtnClick();
-    Form->AutoMoveMItm->trigger(); // on, where the settings had it off
-    Form->QuitMItm->trigger();
+    Form->Menu.AutoMoveMItm->trigger(); // on, where the settings had it off
+    Form->Menu.QuitMItm->trigger();
     EXPECT_FALSE(Form->isVisible());
     const QByteArray Ini = ReadIni();
     EXPECT_TRUE(Ini.contains("Initial=Golf\n")) << Ini.toStdString();
@@ -507,9 +507,9 @@ TEST_F(FormTest, ClosingSavesAndTheNextStartRestoresEverything) {
     EXPECT_EQ(G().GetGameIndex(), gnGolf);
     EXPECT_EQ(G().GetCardBack(), 58);
     EXPECT_TRUE(G().GetAutoMove());
-    EXPECT_TRUE(Form->AutoMoveMItm->isChecked());
+    EXPECT_TRUE(Form->Menu.AutoMoveMItm->isChecked());
     EXPECT_FALSE(G().AskName);
-    EXPECT_TRUE(Form->GameMenuItems[gnGolf]->isChecked());
+    EXPECT_TRUE(Form->Menu.GameMenuItems[gnGolf]->isChecked());
     EXPECT_EQ(Form->pos(), QPoint(30, 40));
     EXPECT_EQ(G().TableWidth, 700);
     EXPECT_EQ(G().TableHeight, 500);
@@ -575,10 +575,10 @@ TEST_F(FormTest, TheSessionEndingWhileADialogIsOpenClosesItFirst) {
         EXPECT_TRUE(Form->isVisible());
         EXPECT_FALSE(QFile::exists(IniPath()) && ReadIni().contains("Stats for"));
     });
-    Form->AboutMItm->trigger();
+    Form->Menu.AboutMItm->trigger();
     ASSERT_TRUE(WasOpen);
     // No dialog opens once the session is ending.
-    Form->DesignMItm->trigger();
+    Form->Menu.DesignMItm->trigger();
     EXPECT_EQ(Runner.Dialogs.size(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->isVisible(); }));
     EXPECT_TRUE(ReadIni().contains("[Stats for Ann]"));

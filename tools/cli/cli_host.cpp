@@ -19,13 +19,13 @@ void TCliHost::ResizeScreen(int Width, int Height) {
 }
 
 void TCliHost::ShowMessage(const QString& C, const QString& Text) {
-    PrintLine("message: " + C + ": " + Text);
+    Print("message: " + C + ": " + Text);
 }
 
 void TCliHost::ShowLoseDialog(const QString& C) {
-    PrintLine("message: " + C + ": You lose.");
+    Print("message: " + C + ": You lose.");
 }
 
 void TCliHost::Beep() {
-    PrintLine(QStringLiteral("beep"));
+    Print(QStringLiteral("beep"));
 }

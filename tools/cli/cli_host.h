@@ -1,10 +1,15 @@
 #pragma once
 
-#include "engine/host.h"
 #include "draw/canvas.h"
+#include "engine/host.h"
 
 #include <QImage>
 #include <QString>
+
+#include <functional>
+
+// One line on standard output, at once.
+void PrintLine(const QString& Line);
 
 // The driver's window seen from the game: an off-screen picture of the table area, and
 // every message box, dialog and beep written as a line on standard output.
@@ -26,12 +31,13 @@ public:
 
     // Gives the screen the table area of a Width x Height window.
     void ResizeScreen(int Width, int Height);
+    // One line of what the driver prints: a message, a beep, a dump.
+    void Print(const QString& Line) { Out(Line); }
 
+    // Where printed lines go: standard output, unless a caller (a test) wants them.
+    std::function<void(const QString&)> Out = PrintLine;
     QImage ScreenImage;
     TCanvas Screen{&ScreenImage};
     QString Caption;
     bool TimerOn = false;
 };
-
-// One line on standard output, at once.
-void PrintLine(const QString& Line);

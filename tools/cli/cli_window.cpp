@@ -1,8 +1,8 @@
 #include "tools/cli/cli_window.h"
 
 #include "engine/deal_commands.h"
-#include "rules/game_table.h"
 #include "engine/deal_number.h"
+#include "rules/game_table.h"
 
 TCliWindow::TCliWindow() {
     DealRand = &Rand;

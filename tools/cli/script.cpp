@@ -225,7 +225,7 @@ bool TScript::Menu(void (TCliWindow::*Command)(), const QStringList& Args) {
 bool TScript::Dump(const QStringList& Args) {
     QList<int> N;
     if (!Ints(Args, 0, 0, N)) return false;
-    for (const QString& L : Position(W.GetGame())) PrintLine(L);
+    for (const QString& L : Position(W.GetGame())) W.GetHost().Print(L);
     return true;
 }
 

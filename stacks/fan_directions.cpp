@@ -1,5 +1,4 @@
-#include "stacks/h_stack_bckwrd.h"
-
+#include "stacks/fan_directions.h"
 
 bool H_Stack_Bckwrd::CopyShiftedToScreen(TCanvas& Screen, const QImage& Buffer, int Removed) {
     int L, Unused, R, B;

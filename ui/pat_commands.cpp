@@ -1,0 +1,128 @@
+// The main window's menu commands.
+#include "ui/pat_form.h"
+
+#include "engine/deal_commands.h"
+#include "engine/game.h"
+#include "ui/about_box.h"
+#include "ui/all_scr_dlg.h"
+#include "ui/card_back_dlg.h"
+#include "ui/choose_dlg.h"
+#include "ui/help_window.h"
+#include "ui/one_scr_dlg.h"
+#include "ui/who_are_you_dlg.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenuBar>
+
+void TPatForm::CreateMenus() {
+    Menu.Create(*menuBar());
+    const std::pair<QAction*, void (TPatForm::*)()> Handlers[] = {
+        {Menu.NewMItm, &TPatForm::NewMItmClick},
+        {Menu.RestartMItm, &TPatForm::RestartMItmClick},
+        {Menu.ChooseDealMItm, &TPatForm::ChooseDealMItmClick},
+        {Menu.QuitMItm, &TPatForm::QuitMItmClick},
+        {Menu.UndoMItm, &TPatForm::UndoMItmClick},
+        {Menu.RedoMItm, &TPatForm::RedoMItmClick},
+        {Menu.SetBookmarkMItm, &TPatForm::SetBookmarkMItmClick},
+        {Menu.RestoreBookmarkMItm, &TPatForm::RestoreBookmarkMItmClick},
+        {Menu.ThisStatsMItm, &TPatForm::ThisStatsMItmClick},
+        {Menu.AllStatsMItm, &TPatForm::AllStatsMItmClick},
+        {Menu.AutoMoveMItm, &TPatForm::AutoMoveMItmClick},
+        {Menu.DesignMItm, &TPatForm::DesignMItmClick},
+        {Menu.SetNameMItm, &TPatForm::SetNameMItmClick},
+        {Menu.ContentsMItm, &TPatForm::ContentsMItmClick},
+        {Menu.HowMItm, &TPatForm::HowMItmClick},
+        {Menu.AboutMItm, &TPatForm::AboutMItmClick},
+    };
+    for (auto [Action, Handler] : Handlers) connect(Action, &QAction::triggered, this, Handler);
+    for (QAction* A : Menu.GameMenuItems) {
+        const int No = A->data().toInt();
+        connect(A, &QAction::triggered, this, [this, No] { SelectMItmClick(No); });
+    }
+}
+
+void TPatForm::CheckCurrentGame() {
+    Menu.CheckGame(G->GetGameIndex());
+}
+
+void TPatForm::NewMItmClick() {
+    Deals->New();
+}
+
+void TPatForm::RestartMItmClick() {
+    Deals->Restart();
+}
+
+void TPatForm::ChooseDealMItmClick() {
+    if (Busy()) return;
+    if (RunDialog(*ChooseDlg) != QDialog::Accepted) return;
+    Deals->Choose(uint32_t(ChooseDlg->ChosenDeal));
+}
+
+void TPatForm::QuitMItmClick() {
+    close();
+}
+
+// The check marks are set again even while the command waits: triggering an item may have
+// toggled its mark.
+void TPatForm::SelectMItmClick(int GameNo) {
+    Deals->Select(GameNo);
+    CheckCurrentGame();
+}
+
+void TPatForm::UndoMItmClick() {
+    G->Undo();
+}
+
+void TPatForm::RedoMItmClick() {
+    G->Redo();
+}
+
+void TPatForm::SetBookmarkMItmClick() {
+    G->SetBookmark();
+}
+
+void TPatForm::RestoreBookmarkMItmClick() {
+    G->RestoreBookmark();
+}
+
+void TPatForm::ThisStatsMItmClick() {
+    RunDialog(*OneScrDlg);
+}
+
+void TPatForm::AllStatsMItmClick() {
+    RunDialog(*AllScrDlg);
+}
+
+void TPatForm::AutoMoveMItmClick() {
+    G->SetAutoMove(!G->GetAutoMove());
+    Menu.AutoMoveMItm->setChecked(G->GetAutoMove());
+}
+
+void TPatForm::DesignMItmClick() {
+    RunDialog(*CardBackDlg);
+}
+
+void TPatForm::SetNameMItmClick() {
+    RunDialog(*WhoAreYouDlg);
+}
+
+void TPatForm::AboutMItmClick() {
+    RunDialog(*AboutBox);
+}
+
+void TPatForm::ContentsMItmClick() {
+    ShowHelp(QStringLiteral("contents"));
+}
+
+void TPatForm::HowMItmClick() {
+    ShowHelp(G->HelpKeyword);
+}
+
+void TPatForm::ShowHelp(const QString& Key) {
+    if (!Help) Help = new THelpWindow(this);
+    if (!Help->Open(HelpPath, Key))
+        Message(QStringLiteral("Quellmoor"), QStringLiteral("The help file could not be opened."),
+                QMessageBox::Warning, QDir::toNativeSeparators(HelpPath));
+}
