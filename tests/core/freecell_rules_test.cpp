@@ -635,6 +635,8 @@ TEST_P(MonkeyTest, PlayThatGetsSomewhereKeepsEveryCardAndUndoesToTheDeal) {
     }
     RecordProperty("actions", Actions);
     RecordProperty("in_flight", InFlight);
+    EXPECT_GE(MostMoves, 10) << "random play got nowhere in game " << GetParam();
+    RecordProperty("most_moves", MostMoves);
 }
 
 // Random actions while the cards of a completed suit fly to the collecting pile: the only
