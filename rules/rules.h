@@ -230,6 +230,20 @@ void ScorpionDeal();
 void CurdsWheyDeal();
 int ScorpionEnd();
 int ScorpionScore();
+TMve* FreeCellCheck(TMve* Move);
+TMve* SeahavenCheck(TMve* Move);
+TMve* YukonCheck(TMve* Move);
+TMve* MissMilliganCheck(TMve* Move);
+TMve* ScorpionClick(TCard* Card);
+TMve* ScorpionCheck(TMve* Move);
+TMve* CurdsWheyClick(TCard* Card);
+TMve* CurdsWheyCheck(TMve* Move);
+// The flip request the drop rules of both families accept: the pressed card is its stack's
+// top card.
+TMve* FlipIfTop(TMve* Move);
+// The empty tableau stacks other than the move's source and destination, at most 4: the
+// index into MaxMove.
+int FreeColumns(const TMve* Move);
 
 // --- Suit-run games (spider_games.cpp) ---
 void SpiderDeal();
@@ -238,6 +252,11 @@ void MicrobeDeal();
 void MrsMopDeal();
 int SpiderEnd();
 int WillOWispEnd();
+// StdClick, except on the collecting pile, whose finished suits stay where they are.
+TMve* SpiderClick(TCard* Card);
+TMve* SpiderCheck(TMve* Move);
+TMve* MicrobeCheck(TMve* Move);
+TMve* MrsMopCheck(TMve* Move);
 
 // --- Pairing, discarding and grid games (pairing_games.cpp) ---
 // The stack of the first card of a Pyramid pair the player has picked, 0 when none.

@@ -38,6 +38,26 @@ wait_window() {
   fail "no window titled like '$1'"
 }
 shot() { import -window root "$work/$1.png"; }
+# Tries a check until it passes (10 s at most; a loaded machine draws late), then runs it
+# once more here, for its verdict and for what it sets.
+eventually() {
+  for _ in $(seq 50); do
+    ( "$@" ) >/dev/null 2>&1 && break
+    sleep 0.2
+  done
+  "$@"
+}
+# Takes the screenshot NAME and checks it with the rest of the line.
+shot_and() { local name=$1; shift; shot "$name" && "$@"; }
+# The banner of a fresh screenshot NAME differs from the one kept as REF.
+banner_changed() { shot "$1" && banner "$1" "$banner_x" "$banner_y" "$2" && ! cmp -s "$work/$3.png" "$work/$2.png"; }
+table_is() { table_origin "$1" && [ "$width" = "$2" ]; }
+# The menu bar's height, from a window whose table is 439 high (640 x 480 outside).
+table_size_known() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  menu=$((HEIGHT - 439))
+  [ "$menu" -gt 0 ]
+}
 pixel() { convert "$work/$1.png" -format "%[pixel:p{$2,$3}]" info:; }
 # The banner's picture: 468 x 60 at the given screen position.
 banner() { convert "$work/$1.png" -crop "468x60+$2+$3" +repage "$work/$4.png"; }
@@ -66,28 +86,18 @@ quiet_settings
 cd "$work"
 "$bin/quellmoor" & pid=$!
 main=$(wait_window '^Klondike - deal: [0-9]+$')
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$main")"
-menu=$((HEIGHT - 439)) # a 640 x 480 window has a 640 x 439 table
-table_origin "$main"
-[ "$width" = 640 ] || fail "the table is $width wide"
-shot small
-check_centred small
+eventually table_size_known "$main"
+eventually table_is "$main" 640
+eventually shot_and small check_centred small
 banner small "$banner_x" "$banner_y" first
 xdotool mousemove $((banner_x + 234)) $((banner_y + 30)) click 1
-sleep 0.5
-shot clicked
-banner clicked "$banner_x" "$banner_y" second
-cmp -s "$work/first.png" "$work/second.png" && fail "clicking the banner changed nothing"
+eventually banner_changed clicked second first
 grep -q "$bin/libadvert.so" /proc/$pid/maps || fail "the library beside the program is not loaded"
 
 echo "the banner at 1000 x 700"
 xdotool windowsize "$main" 1000 700
-sleep 1
-table_origin "$main"
-[ "$width" = 1000 ] || fail "the table is $width wide"
-shot large
-check_centred large
+eventually table_is "$main" 1000
+eventually shot_and large check_centred large
 kill -TERM $pid
 wait $pid || fail "the program failed on SIGTERM"
 
@@ -121,9 +131,8 @@ shot bare
 [ "$(pixel bare $((left + 320)) $((top + 30)))" = "$green" ] || fail "a banner shows without its library"
 echo "  plays on"
 xdotool mousemove $((left + 50)) $((top + 400)) click 1
-sleep 0.5
-shot played
-cmp -s "$work/bare.png" "$work/played.png" && fail "clicking the stock changed nothing"
+played_differs() { shot played && ! cmp -s "$work/bare.png" "$work/played.png"; }
+eventually played_differs || fail "clicking the stock changed nothing"
 grep -q "libadvert.so" /proc/$pid/maps && fail "a library of the same name was loaded"
 kill -TERM $pid
 wait $pid || fail "the program failed on SIGTERM"

@@ -18,6 +18,7 @@
 #include "tools/cli/cli_window.h"
 #include "tools/cli/position.h"
 #include "tools/cli/script.h"
+#include "tools/solve/freecell_moves.h"
 #include "tools/solve/pairing_candidates.h"
 #include "tools/solve/reserve_moves.h"
 
@@ -84,6 +85,7 @@ private:
         if (GameNo == gnKlondike) return KlondikeCandidates();
         if (GameNo == gnGolf) return GolfCandidates();
         if (IsReserveGame(GameNo)) return ReserveCandidates(G());
+        if (IsFreeCellFamily(GameNo)) return FreeCellFamilyMoves(G());
         return GenericCandidates();
     }
 
