@@ -664,7 +664,7 @@ protected:
 };
 
 TEST_F(SuitFlightTest, ActionsWhileASuitFliesKeepEveryCard) {
-    for (int GameNo : {gnSpider, gnWillOWisp, gnMrsMop}) {
+    for (int GameNo : {gnSpider, gnWillOWisp, gnMrsMop, gnMicrobe}) {
         Deal(GameNo, 7);
         LaySuit(G.TableauLo + 1, 2);
         Dealt = CardsOut();
@@ -682,7 +682,9 @@ TEST_F(SuitFlightTest, ActionsWhileASuitFliesKeepEveryCard) {
         }
         ExpectSettled("the suit landed");
         if (HasFatalFailure()) return;
-        EXPECT_GE(S(G.ReserveLo).GetCount(), 13) << GameNo;
+        // Microbe has no collecting pile: its foundation collects.
+        const int Pile = HasStack(G.ReserveLo) ? G.ReserveLo : G.FoundLo;
+        EXPECT_GE(S(Pile).GetCount(), 13) << GameNo;
         while (G.History.Count > 0) G.Undo();
         EXPECT_EQ(Table(), Opening) << GameNo;
     }
