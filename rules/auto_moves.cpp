@@ -164,15 +164,17 @@ TMve* CornersAuto(TCanvas& Canvas) {
     return Animate(Canvas, Chain);
 }
 
+// A game without a collecting pile of its own (Microbe) collects onto its foundation.
 TMve* SuitRunAuto(TCanvas& Canvas) {
     if (!Game->GetAutoMove()) return nullptr;
+    const int Pile = HasStack(Game->ReserveLo) ? Game->ReserveLo : Game->FoundLo;
     TChain Chain;
     for (int I = Game->TableauLo; I <= Game->TableauHi; ++I) {
         TStack& S = Stk(I);
         if (S.IsBusy() || S.GetCount() != 13 || S.Bottom()->FaceDown || S.Bottom()->Rank != 13 ||
             S.Top()->Rank != 1 || !IsSuitDownPile(S))
             continue;
-        while (TMve* Step = MoveCommittedTop(I, Game->ReserveLo)) AppendScored(Chain, Step);
+        while (TMve* Step = MoveCommittedTop(I, Pile)) AppendScored(Chain, Step);
     }
     return Animate(Canvas, Chain);
 }

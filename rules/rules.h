@@ -112,6 +112,10 @@ TMve* NoClick(TCard* Card);
 TMve* SingleCardCheck(TMve* Move);
 TMve* KlondikeCheck(TMve* Move);
 TMve* SupermoveCheck(TMve* Move);
+// The rank a base-card game builds its foundations from: that of the first foundation's
+// bottom card. Corners lets that card be dragged away; its deal keeps the rank in the first
+// foundation's Counter for the meantime.
+int BaseRank();
 TMve* CornersCheck(TMve* Move);
 // Every move is accepted as it stands (Stack Test Area).
 TMve* AnyMoveCheck(TMve* Move);
@@ -166,6 +170,24 @@ TMve* AgnesAuto(TCanvas& Canvas);
 TMve* ClubAuto(TCanvas& Canvas);
 TMve* SevenDevilsAuto(TCanvas& Canvas);
 TMve* TerraceAuto(TCanvas& Canvas);
+TMve* GraceClick(TCard* Card);
+TMve* CornersClick(TCard* Card);
+TMve* DemonClick(TCard* Card);
+TMve* DemonCheck(TMve* Move);
+TMve* RenoClick(TCard* Card);
+TMve* RenoCheck(TMve* Move);
+TMve* AgnesClick(TCard* Card);
+TMve* AgnesCheck(TMve* Move);
+TMve* ClubClick(TCard* Card);
+TMve* ClubCheck(TMve* Move);
+TMve* IndianClick(TCard* Card);
+TMve* IndianCheck(TMve* Move);
+TMve* SevenDevilsClick(TCard* Card);
+TMve* SevenDevilsCheck(TMve* Move);
+TMve* TerraceClick(TCard* Card);
+TMve* TerraceCheck(TMve* Move);
+TMve* HeadsTailsClick(TCard* Card);
+TMve* HeadsTailsCheck(TMve* Move);
 
 // --- Foundation-building games (foundation_games.cpp) ---
 void CalculationDeal();
@@ -175,6 +197,20 @@ void ScroogeDeal();
 void FlipFlopDeal();
 void PolyandryDeal();
 void InterregnumDeal();
+TMve* CalculationClick(TCard* Card);
+TMve* CalculationCheck(TMve* Move);
+TMve* SirTommyClick(TCard* Card);
+TMve* SirTommyCheck(TMve* Move);
+TMve* StrategyClick(TCard* Card);
+TMve* StrategyCheck(TMve* Move);
+TMve* SultanClick(TCard* Card);
+TMve* ScroogeClick(TCard* Card);
+TMve* FlipFlopClick(TCard* Card);
+TMve* FlipFlopCheck(TMve* Move);
+TMve* PolyandryClick(TCard* Card);
+TMve* PolyandryCheck(TMve* Move);
+TMve* InterregnumClick(TCard* Card);
+TMve* InterregnumCheck(TMve* Move);
 TMve* StrategyAuto(TCanvas& Canvas);
 TMve* SirTommyAuto(TCanvas& Canvas);
 TMve* PolyandryAuto(TCanvas& Canvas);
@@ -194,6 +230,20 @@ void ScorpionDeal();
 void CurdsWheyDeal();
 int ScorpionEnd();
 int ScorpionScore();
+TMve* FreeCellCheck(TMve* Move);
+TMve* SeahavenCheck(TMve* Move);
+TMve* YukonCheck(TMve* Move);
+TMve* MissMilliganCheck(TMve* Move);
+TMve* ScorpionClick(TCard* Card);
+TMve* ScorpionCheck(TMve* Move);
+TMve* CurdsWheyClick(TCard* Card);
+TMve* CurdsWheyCheck(TMve* Move);
+// The flip request the drop rules of both families accept: the pressed card is its stack's
+// top card.
+TMve* FlipIfTop(TMve* Move);
+// The empty tableau stacks other than the move's source and destination, at most 4: the
+// index into MaxMove.
+int FreeColumns(const TMve* Move);
 
 // --- Suit-run games (spider_games.cpp) ---
 void SpiderDeal();
@@ -202,9 +252,25 @@ void MicrobeDeal();
 void MrsMopDeal();
 int SpiderEnd();
 int WillOWispEnd();
+// StdClick, except on the collecting pile, whose finished suits stay where they are.
+TMve* SpiderClick(TCard* Card);
+TMve* SpiderCheck(TMve* Move);
+TMve* MicrobeCheck(TMve* Move);
+TMve* MrsMopCheck(TMve* Move);
 
 // --- Pairing, discarding and grid games (pairing_games.cpp) ---
+// The stack of the first card of a Pyramid pair the player has picked, 0 when none.
 extern thread_local constinit int PyramidPick;
+// Cat's Cradle: for each cell c of the grid (stack TableauLo + c, four cells a row), the
+// stacks on either diagonal through it, ended by 0.
+extern const std::array<std::array<int, 6>, 16> Diagonals;
+TMve* AccordionClick(TCard* Card);
+TMve* AccordionCheck(TMve* Move);
+TMve* IdiotClick(TCard* Card);
+TMve* PyramidClick(TCard* Card);
+TMve* GapsClick(TCard* Card);
+TMve* CatsCradleClick(TCard* Card);
+TMve* CatsCradleCheck(TMve* Move);
 void IdiotDeal();
 void PyramidDeal();
 void GolfDeal();

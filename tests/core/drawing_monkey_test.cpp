@@ -1,9 +1,10 @@
-// Random play on every table at three window sizes, by two games side by side: one draws
-// as the window does, the other draws nothing. After every action (and halfway through
-// every drag) the drawing game's window equals a full redraw of its table with the cards
-// in flight and in hand over it, and both games are in the same state: the same cards in
-// the same places, the same cards in flight at the same points, the same motions queued.
-// Now and then the other game is asked for a picture, which must be the window's.
+// Random play on every table at three window sizes, by two games: one draws as the window
+// does, the other, playing the same actions after it, draws nothing. After every action (and
+// halfway through every drag) the drawing game's window equals a full redraw of its table
+// with the cards in flight and in hand over it, and both games are in the same state: the
+// same cards in the same places, the same cards in flight at the same points, the same
+// motions queued. Now and then the other game is asked for a picture, which must be what
+// the window showed.
 #include "cards/card.h"
 #include "cards/rand.h"
 #include "engine/game.h"
@@ -63,8 +64,9 @@ std::string StateOf(TGame& G, const QStringList& Events) {
         for (const TCard* C : S.Cards) Out << ' ' << C->Rank << '/' << C->Suit << C->FaceDown;
         Out << " |";
         for (const TCard* C : S.Committed) Out << ' ' << C->Rank << '/' << C->Suit;
-        Out << " busy " << S.Busy << " bounds " << S.Bounds.Left << ',' << S.Bounds.Top << ','
-            << S.Bounds.Right << ',' << S.Bounds.Bottom << " step " << S.Step << '\n';
+        Out << " busy " << S.Busy << " shown " << S.ShowFlags << " bounds " << S.Bounds.Left << ','
+            << S.Bounds.Top << ',' << S.Bounds.Right << ',' << S.Bounds.Bottom << " step " << S.Step
+            << '\n';
     }
     if (G.InHand)
         Out << "hand " << G.InHand->CardCount << " at " << G.InHand->X << ',' << G.InHand->Y
@@ -92,13 +94,30 @@ struct TAction {
     bool TickWhileDragging;
 };
 
+// What the game is like at one moment: its state, and its picture when one was taken.
+struct TMoment {
+    std::string What, State;
+    QImage Picture;
+};
+
 class DrawingMonkey : public testing::TestWithParam<std::tuple<int, int>> {
 protected:
+    static constexpr int Actions = 40;
     TWindowSize Size = Sizes[std::get<1>(GetParam())];
     int GameNo = std::get<0>(GetParam());
+    uint32_t DealNo = 7 + uint32_t(std::get<1>(GetParam()));
     TPlayer Drawn{Size, true};
     TPlayer Blind{Size, false};
     QImage Fresh;
+    // The actions the drawing game played, with their press points and time rolls, for the
+    // other game to play again; and the moments seen on the way.
+    struct TStep {
+        TAction A;
+        QPoint At;
+        uint32_t Roll;
+    };
+    std::vector<TStep> Steps;
+    std::vector<TMoment> Seen;
 
     // The press point of a card of stack S (its place when the table shows none of it),
     // or the middle of the stack's place when it is empty.
@@ -111,8 +130,7 @@ protected:
         return {X + 2, Y + 2};
     }
 
-    TAction Choose(std::mt19937& Rng) {
-        TGame& G = Drawn.G;
+    static TStep Choose(TGame& G, std::mt19937& Rng) {
         TAction A{};
         A.Stack = int(Rng() % uint32_t(G.StackCount));
         const int Count = G.GetStack(A.Stack)->GetCount();
@@ -125,12 +143,12 @@ protected:
                  : K < 8 ? TAction::Drag
                  : K < 9 ? TAction::Undo
                          : TAction::Ticks;
-        return A;
+        const QPoint At = PointOf(G, A.Stack, A.Card);
+        return {A, At, uint32_t(Rng())};
     }
 
     // The first half of a drag: the press and a move halfway to the target.
-    void Lift(TPlayer& P, const TAction& A, QPoint From) {
-        P.Use();
+    static void Lift(TPlayer& P, const TAction& A, QPoint From) {
         P.G.PressCard(P.Window(), From);
         if (!P.G.InHand) return;
         QPoint To = From;
@@ -138,15 +156,13 @@ protected:
         P.G.DragTo(P.Window(), (From + To) / 2);
         if (A.TickWhileDragging) P.G.TimerStep(P.Window());
     }
-    void Finish(TPlayer& P, const TAction& A, QPoint From) {
-        P.Use();
+    static void Finish(TPlayer& P, const TAction& A, QPoint From) {
         QPoint To = From;
         if (P.G.InHand) DropPoint(P.G, A.Target, To);
         P.G.DragTo(P.Window(), To);
         P.G.Release(P.Window(), To);
     }
-    void Play(TPlayer& P, const TAction& A, QPoint At) {
-        P.Use();
+    static void Play(TPlayer& P, const TAction& A, QPoint At) {
         switch (A.Kind) {
         case TAction::Click:
             P.G.PressCard(P.Window(), At);
@@ -162,65 +178,74 @@ protected:
     }
     // Half of the time every card lands; otherwise a few timer steps pass, or none.
     static void LetTimePass(TPlayer& P, uint32_t Roll) {
-        P.Use();
         const int Ticks = Roll % 2 == 0 ? 10000 : int(Roll / 2 % 4);
         for (int N = 0; N < Ticks && P.G.GetMotions().Count > 0; ++N) P.G.TimerStep(P.Window());
     }
 
-    // The drawing game's window is a full redraw of it; both games are in the same state.
-    void Check(const std::string& After) {
+    // The moment as P is at it; with its picture when asked for one, which the game that
+    // draws nothing makes then.
+    static TMoment Moment(TPlayer& P, const std::string& What, bool WithPicture) {
+        TMoment M{What, StateOf(P.G, P.T.Host.Events), QImage()};
+        if (!WithPicture) return M;
+        const bool Drawing = P.G.IsDrawing();
+        P.G.SetDrawing(true);
+        M.Picture = P.T.Host.ScreenImage.copy();
+        P.G.SetDrawing(Drawing);
+        return M;
+    }
+    // The drawing game's window is a full redraw of it.
+    void CheckWindow(const std::string& What) {
         DrawFreshTable(Drawn.G, Fresh);
         ASSERT_EQ(DifferentPixels(Drawn.G.TableBitmap, Fresh), 0)
-            << After << ": the table picture differs from a full redraw";
+            << What << ": the table picture differs from a full redraw";
         TCanvas C(&Fresh);
         Drawn.G.ShowPictures(C, Fresh.rect());
         ASSERT_EQ(DifferentPixels(Drawn.T.Host.ScreenImage, Fresh), 0)
-            << After << ": the window differs from a full redraw";
-        ASSERT_EQ(StateOf(Drawn.G, Drawn.T.Host.Events), StateOf(Blind.G, Blind.T.Host.Events))
-            << After;
+            << What << ": the window differs from a full redraw";
     }
-    // The game that draws nothing, asked for a picture, shows what the window shows.
-    void CheckPicture(const std::string& After) {
-        Blind.Use();
-        Blind.G.SetDrawing(true);
-        const int Off = DifferentPixels(Blind.T.Host.ScreenImage, Drawn.T.Host.ScreenImage);
-        Blind.G.SetDrawing(false);
-        ASSERT_EQ(Off, 0) << After << ": the picture asked for differs from the window";
+    // One action on P, noting the moments halfway through a drag and after it.
+    void Act(TPlayer& P, const TStep& S, int Step, std::vector<TMoment>& Moments) {
+        const std::string What = "action " + std::to_string(Step);
+        if (S.A.Kind == TAction::Drag) {
+            Lift(P, S.A, S.At);
+            Moments.push_back(Moment(P, What + ", halfway through the drag", Step % 4 == 0));
+            if (P.G.IsDrawing()) {
+                ASSERT_NO_FATAL_FAILURE(CheckWindow(Moments.back().What));
+            }
+            Finish(P, S.A, S.At);
+        } else {
+            Play(P, S.A, S.At);
+        }
+        LetTimePass(P, S.Roll);
+        Moments.push_back(Moment(P, What, Step % 8 == 3));
+        if (P.G.IsDrawing()) {
+            ASSERT_NO_FATAL_FAILURE(CheckWindow(What));
+        }
     }
 };
 
+// The game that draws nothing plays after the other, not beside it: rules keep a little
+// state of their own for the thread that plays them (Pyramid's pick).
 TEST_P(DrawingMonkey, WindowEqualsAFullRedrawAndNotDrawingChangesNothing) {
-    constexpr int Actions = 40;
-    const uint32_t DealNo = 7 + uint32_t(std::get<1>(GetParam()));
     Drawn.Deal(GameNo, DealNo);
-    Blind.Deal(GameNo, DealNo);
-    ASSERT_NO_FATAL_FAILURE(Check("the deal"));
+    ASSERT_NO_FATAL_FAILURE(CheckWindow("the deal"));
     std::mt19937 Rng(uint32_t(GameNo) * 131 + DealNo);
     for (int Step = 0; Step < Actions && !Drawn.G.IsGameOver(); ++Step) {
-        const std::string After = "action " + std::to_string(Step);
-        const TAction A = Choose(Rng);
-        const QPoint At = PointOf(Drawn.G, A.Stack, A.Card);
-        if (A.Kind == TAction::Drag) {
-            Lift(Drawn, A, At);
-            Lift(Blind, A, At);
-            ASSERT_NO_FATAL_FAILURE(Check(After + ", halfway through the drag"));
-            if (Step % 4 == 0) {
-                ASSERT_NO_FATAL_FAILURE(CheckPicture(After + ", mid-drag"));
-            }
-            Finish(Drawn, A, At);
-            Finish(Blind, A, At);
-        } else {
-            Play(Drawn, A, At);
-            Play(Blind, A, At);
-        }
-        const uint32_t Roll = Rng();
-        LetTimePass(Drawn, Roll);
-        LetTimePass(Blind, Roll);
-        ASSERT_NO_FATAL_FAILURE(Check(After));
-        if (Step % 8 == 3) {
-            ASSERT_NO_FATAL_FAILURE(CheckPicture(After));
+        Steps.push_back(Choose(Drawn.G, Rng));
+        ASSERT_NO_FATAL_FAILURE(Act(Drawn, Steps.back(), Step, Seen));
+    }
+    Blind.Deal(GameNo, DealNo);
+    std::vector<TMoment> Again;
+    for (size_t Step = 0; Step < Steps.size(); ++Step) {
+        const size_t First = Again.size();
+        Act(Blind, Steps[Step], int(Step), Again);
+        for (size_t K = First; K < Again.size() && K < Seen.size(); ++K) {
+            ASSERT_EQ(Again[K].State, Seen[K].State) << Seen[K].What;
+            ASSERT_EQ(DifferentPixels(Again[K].Picture, Seen[K].Picture), 0)
+                << Seen[K].What << ": the picture asked for differs from the window";
         }
     }
+    ASSERT_EQ(Again.size(), Seen.size());
 }
 
 // The case that was found by random play: Klondike deal 198932174 in an 892 x 923 window.

@@ -36,6 +36,7 @@ QImage FreshWindow(TGame& G) {
 }
 
 bool SamePixels(const QImage& A, const QImage& B) {
+    if (A.isNull() || B.isNull()) return A.isNull() && B.isNull();
     return A.size() == B.size() && A.format() == B.format() &&
            A.bytesPerLine() == B.bytesPerLine() &&
            std::memcmp(A.constBits(), B.constBits(), size_t(A.sizeInBytes())) == 0;
