@@ -74,6 +74,15 @@ void FillRow(QRgb* __restrict D, int W, QRgb Colour) {
     for (; I < W; ++I) D[I] = Colour;
 }
 
+// D through the mask row M, with the picture row P ORed over it, in blocks as CombineRow.
+void MaskRow(QRgb* __restrict D, const QRgb* __restrict M, const QRgb* __restrict P, int W) {
+    constexpr int Block = 4;
+    int I = 0;
+    for (; I + Block <= W; I += Block)
+        for (int K = 0; K < Block; ++K) D[I + K] = (D[I + K] & M[I + K]) | P[I + K] | 0xFF000000;
+    for (; I < W; ++I) D[I] = (D[I] & M[I]) | P[I] | 0xFF000000;
+}
+
 QImage AsRgb32(const QImage& Image) {
     return Image.format() == QImage::Format_RGB32 ? Image
                                                   : Image.convertToFormat(QImage::Format_RGB32);
@@ -91,19 +100,23 @@ void TCanvas::FillRect(const TRect& R, QRgb Colour) {
     Changed(Area);
 }
 
+bool TCanvas::ClipSource(const QImage& Source, int& X, int& Y, int& SX, int& SY, int& W,
+                         int& H) const {
+    if (Source.isNull() || !ClipCopy(*Target, Source, X, Y, SX, SY, W, H)) return false;
+    if (!Clipped) return true;
+    const QRect Area = QRect(X, Y, W, H) & Clip;
+    SX += Area.x() - X;
+    SY += Area.y() - Y;
+    X = Area.x();
+    Y = Area.y();
+    W = Area.width();
+    H = Area.height();
+    return !Area.isEmpty();
+}
+
 void TCanvas::Copy(int X, int Y, const QImage& Source, int SX, int SY, int W, int H,
                    TCopyMode Mode) {
-    if (Source.isNull() || !ClipCopy(*Target, Source, X, Y, SX, SY, W, H)) return;
-    if (Clipped) {
-        const QRect Area = QRect(X, Y, W, H) & Clip;
-        if (Area.isEmpty()) return;
-        SX += Area.x() - X;
-        SY += Area.y() - Y;
-        X = Area.x();
-        Y = Area.y();
-        W = Area.width();
-        H = Area.height();
-    }
+    if (!ClipSource(Source, X, Y, SX, SY, W, H)) return;
     const QImage Src = AsRgb32(Source);
     // Rows are addressed from the two base pointers: one detach, not one per row. The
     // buffers never overlap: a source that shares the target's pixels is a second
@@ -122,6 +135,22 @@ void TCanvas::Copy(int X, int Y, const QImage& Source, int SX, int SY, int W, in
             break;
         case TCopyMode::Or: CombineRow(D, S, W, [](QRgb A, QRgb B) { return A | B; }); break;
         }
+    }
+    Changed(QRect(X, Y, W, H));
+}
+
+void TCanvas::MaskedCopy(int X, int Y, const QImage& Mask, const QImage& Picture) {
+    int SX = 0, SY = 0, W = Picture.width(), H = Picture.height();
+    if (Mask.size() != Picture.size() || !ClipSource(Picture, X, Y, SX, SY, W, H)) return;
+    const QImage M = AsRgb32(Mask), P = AsRgb32(Picture);
+    uchar* DestBase = Target->bits();
+    const qsizetype DestStride = Target->bytesPerLine(), SourceStride = P.bytesPerLine();
+    for (int Row = 0; Row < H; ++Row) {
+        QRgb* __restrict D = reinterpret_cast<QRgb*>(DestBase + (Y + Row) * DestStride) + X;
+        const qsizetype At = (SY + Row) * SourceStride + SX * qsizetype(sizeof(QRgb));
+        const QRgb* __restrict MS = reinterpret_cast<const QRgb*>(M.constBits() + At);
+        const QRgb* __restrict PS = reinterpret_cast<const QRgb*>(P.constBits() + At);
+        MaskRow(D, MS, PS, W);
     }
     Changed(QRect(X, Y, W, H));
 }

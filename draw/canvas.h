@@ -58,6 +58,10 @@ public:
     void Copy(int X, int Y, const QImage& Source, TCopyMode Mode = TCopyMode::Source) {
         Copy(X, Y, Source, 0, 0, Source.width(), Source.height(), Mode);
     }
+    // Picture at (X, Y) through a mask of its size: what the mask keeps of the canvas, with
+    // the picture ORed over it; the same as copying the mask with And and then the picture
+    // with Or, in one pass.
+    void MaskedCopy(int X, int Y, const QImage& Mask, const QImage& Picture);
     void StretchDraw(const TRect& Dest, const QImage& Source);
     void StretchDraw(const TRect& Dest, const QImage& Source, const QRect& SourceRect);
     // A filled rectangle with a one-pixel outline just inside R.
@@ -82,6 +86,9 @@ public:
     TRect DrawableArea() const { return TRect::FromQRect(Limit()); }
 
 private:
+    // Cuts a copy of W x H pixels from (SX, SY) in Source to (X, Y) down to what may be
+    // touched; false when nothing is left.
+    bool ClipSource(const QImage& Source, int& X, int& Y, int& SX, int& SY, int& W, int& H) const;
     // The part of the image drawing may touch.
     QRect Limit() const { return Clipped ? Target->rect() & Clip : Target->rect(); }
     void Changed(const QRect& R) {

@@ -79,9 +79,9 @@ void TCardRend::DrawSpecial(TCanvas& Canvas, int X, int Kind, int Y) const {
     }
 }
 
+// The card shape cut out of the table and the face laid into it.
 void TCardRend::DrawFace(TCanvas& Canvas, int X, int FaceIndex, int Y) const {
-    DrawSpecial(Canvas, X, skBlackShape, Y);
-    Canvas.Copy(X, Y, Faces[size_t(FaceIndex)], TCopyMode::Or);
+    Canvas.MaskedCopy(X, Y, ShapeMask, Faces[size_t(FaceIndex)]);
 }
 
 void TCardRend::DrawCard(TCanvas& Canvas, const TCard& Card, int X, int Y) const {
