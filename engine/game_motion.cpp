@@ -21,13 +21,11 @@ void TGame::TimerStep(TCanvas& Canvas) {
         ShowChanges(Canvas);
         if (Drawing) Picture.DrawMotion(Canvas, *this);
     } else if (M->StepsLeft == 0) {
-        Picture.SetPos(M->TargetX, M->TargetY);
-        if (Drawing) {
-            Picture.DrawMotion(Canvas, *this);
-            Picture.DrawDrag(Canvas, *this);
-        }
+        // The card lands: where its picture was, the window shows the table again, and on
+        // it the card at its place.
         DropPicture(Picture);
         InFlight = nullptr;
+        Picture.SetPos(M->TargetX, M->TargetY);
         M->Dest->Push(M->Card);
         RedrawStack(*M->Dest);
         RedrawStack(*M->Source);
