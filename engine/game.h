@@ -22,10 +22,11 @@ class TStack;
 // history, the score and the pictures everything is drawn into. One object for the whole
 // run of a window (the thread's Game), set up anew whenever another game is selected.
 //
-// Its code is split by concern: game.cpp (stacks, dealing, overlaps, rule slots),
+// Its code is split by concern: game.cpp (stacks, dealing, rule slots),
 // game_select.cpp (choosing a game, fitting it to the window, starting a deal),
-// game_draw.cpp, game_input.cpp (mouse actions and end of game), game_history.cpp (undo,
-// redo, bookmarks) and game_motion.cpp (the animation tick).
+// game_draw.cpp (the table picture and the window), game_input.cpp (mouse actions and end
+// of game), game_history.cpp (undo, redo, bookmarks) and game_motion.cpp (the animation
+// tick).
 class TGame : public TStackTable {
 public:
     static constexpr int CaptionAllowance = 41; // caption and menu bar above the table
