@@ -7,12 +7,12 @@
 // the window showed.
 #include "cards/card.h"
 #include "cards/rand.h"
+#include "engine/card_points.h"
 #include "engine/game.h"
 #include "rules/game_table.h"
 #include "stacks/stack.h"
 #include "tests/support/fresh_picture.h"
 #include "tests/support/test_host.h"
-#include "tools/cli/points.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "tools/cli/script.h"
 
+#include "engine/card_points.h"
 #include "engine/game.h"
 #include "rules/game_table.h"
 #include "stacks/stack.h"
 #include "tools/cli/cli_window.h"
-#include "tools/cli/points.h"
 #include "tools/cli/position.h"
 
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "tools/cli/points.h"
+#include "engine/card_points.h"
 
 #include "engine/game.h"
 #include "stacks/fans.h"

@@ -5,7 +5,9 @@
 class TGame;
 class TStack;
 
-// Where the driver presses to take hold of a card: the middle of the part of card I of
+// The points a player (or the driver, or the solver) presses and releases to play a card.
+
+// Where to press to take hold of a card: the middle of the part of card I of
 // stack S that the table shows, or, when another stack covers that point, the first point
 // of the card (row by row from its top edge) at which the game finds the card. False when
 // the table shows no part of the card.
