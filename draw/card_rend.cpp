@@ -13,6 +13,15 @@ int SizeClassFor(int W) {
     return W < 55 ? 0 : W < 69 ? 1 : W < 88 ? 2 : 3;
 }
 
+// The first and one past the last of the lines that lie wholly inside the card shape,
+// given which lines reach outside it (the rounded corners lie at both ends).
+std::pair<int, int> FullRun(const std::vector<bool>& Partial) {
+    int First = 0, End = int(Partial.size());
+    while (First < End && Partial[size_t(First)]) ++First;
+    while (End > First && Partial[size_t(End - 1)]) --End;
+    return {First, End};
+}
+
 QImage WhiteCard(int W, int H) {
     QImage Image(W, H, QImage::Format_RGB32);
     Image.fill(White);
@@ -70,9 +79,9 @@ void TCardRend::DrawSpecial(TCanvas& Canvas, int X, int Kind, int Y) const {
     }
 }
 
+// The card shape cut out of the table and the face laid into it.
 void TCardRend::DrawFace(TCanvas& Canvas, int X, int FaceIndex, int Y) const {
-    DrawSpecial(Canvas, X, skBlackShape, Y);
-    Canvas.Copy(X, Y, Faces[size_t(FaceIndex)], TCopyMode::Or);
+    Canvas.MaskedCopy(X, Y, ShapeMask, Faces[size_t(FaceIndex)]);
 }
 
 void TCardRend::DrawCard(TCanvas& Canvas, const TCard& Card, int X, int Y) const {
@@ -82,6 +91,10 @@ void TCardRend::DrawCard(TCanvas& Canvas, const TCard& Card, int X, int Y) const
         DrawSpecial(Canvas, X, skBlank, Y);
     else
         DrawFace(Canvas, X, TCard::FaceIndex(Card.Rank, Card.Suit), Y);
+}
+
+TRect TCardRend::Cover(const TCard& Card, bool AsBack) const {
+    return AsBack || Card.FaceDown || Card.IsBlank() ? CardRect : FaceCover;
 }
 
 void TCardRend::StretchCard(TCanvas& Canvas, const TCard& Card, const TRect& Dest) const {
@@ -167,14 +180,18 @@ void TCardRend::BuildShapes() {
     // outline so that it matches the faces pixel for pixel: a face is then drawn by two
     // block copies, the mask and the face ORed over it.
     ShapeMask = WhiteCard(Width, Height);
+    std::vector<bool> PartRow(size_t(Height), false), PartColumn(size_t(Width), false);
     for (int Y = 0; Y < Height; ++Y) {
         const QRgb* Line = reinterpret_cast<const QRgb*>(Shape.constScanLine(Y));
         QRgb* Mask = reinterpret_cast<QRgb*>(ShapeMask.scanLine(Y));
         for (int X = 0; X < Width; ++X) {
             Mask[X] = Line[X] == TableGreen ? White : Black;
             if (Line[X] != White) OutlinePixels.push_back({X, Y, Line[X]});
+            if (Line[X] == TableGreen) PartRow[size_t(Y)] = PartColumn[size_t(X)] = true;
         }
     }
+    FaceCover = TRect{FullRun(PartColumn).first, FullRun(PartRow).first, FullRun(PartColumn).second,
+                      FullRun(PartRow).second};
 }
 
 void TCardRend::Outline(TCanvas& C) {

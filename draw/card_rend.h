@@ -41,6 +41,10 @@ public:
     // The same picture stretched over Dest.
     void StretchCard(TCanvas& Canvas, const TCard& Card, const TRect& Dest) const;
     const QImage& GetFace(int FaceIndex) const { return Faces[size_t(FaceIndex)]; }
+    // The part of a card's picture that hides whatever lies under it, relative to its
+    // corner: rows Top..Bottom - 1 across the whole width and columns Left..Right - 1 down
+    // the whole height. All of a back or the blank card; a face between its rounded corners.
+    TRect Cover(const TCard& Card, bool AsBack) const;
     const QImage& GetBack() const { return BackPicture; }
     const QImage& GetBlank() const { return BlankPicture; }
     int PercentX(double P) const;
@@ -61,4 +65,5 @@ private:
     };
     std::vector<TOutlinePixel> OutlinePixels; // the outline and the green outside it
     QImage ShapeMask;                         // the card shape, black inside and white outside
+    TRect FaceCover;                          // what a face hides (Cover)
 };

@@ -58,6 +58,7 @@ void TGame::Reset() {
     Animating = false;
     delete InHand;
     InHand = nullptr;
+    InFlight = nullptr;
     History.Clear();
     Motions.Clear();
     for (auto& S : Stacks) S->Reset();
@@ -71,70 +72,6 @@ void TGame::Deal() {
     }
     if (DealProc) DealProc();
     if (EndTest) EndTest();
-}
-
-void TGame::ComputeOverlaps() {
-    for (auto& S : Stacks) S->UpdateBounds();
-    for (int I = 0; I < StackCount; ++I)
-        for (int J = I + 1; J < StackCount; ++J) {
-            TStack& A = *Stacks[size_t(I)];
-            TStack& B = *Stacks[size_t(J)];
-            if (A.Layer == B.Layer || !A.Overlaps(B)) continue;
-            TStack& Lower = A.Layer < B.Layer ? A : B;
-            TStack& Upper = A.Layer < B.Layer ? B : A;
-            Lower.Above.Push(Upper.Index);
-            Upper.Below.Push(Lower.Index);
-        }
-}
-
-void TGame::AddOverlaps(TStack& S) {
-    for (auto& T : Stacks) {
-        if (T.get() == &S || T->Layer == S.Layer || !S.Overlaps(*T)) continue;
-        if (S.Layer < T->Layer) {
-            if (!S.Above.Contains(T->Index)) {
-                S.Above.Push(T->Index);
-                T->Below.Push(S.Index);
-            }
-        } else if (!S.Below.Contains(T->Index)) {
-            S.Below.Push(T->Index);
-            T->Above.Push(S.Index);
-        }
-    }
-}
-
-bool TGame::MarkDirty(const TIntStk& List) {
-    bool Newly = false;
-    for (int I = 0; I < List.GetCount(); ++I)
-        if (TStack* S = GetStack(List.Get(I)); S && !S->Dirty) {
-            S->Dirty = true;
-            Newly = true;
-        }
-    return Newly;
-}
-
-void TGame::PropagateDirty() {
-    bool Again = true;
-    while (Again) {
-        Again = false;
-        for (TStack* S : DrawOrder)
-            if (S->Dirty && MarkDirty(S->Above)) {
-                Again = true;
-                break;
-            }
-    }
-}
-
-void TGame::RedrawDirty(TCanvas& Canvas) {
-    for (TStack* S : DrawOrder)
-        if (S->Dirty) S->Draw(Canvas, false);
-}
-
-void TGame::RedrawStack(TStack& Stack) {
-    Stack.Draw(TableCanvasObject, true);
-}
-
-void TGame::ClearTable(TCanvas& Canvas) {
-    Canvas.FillRect(TRect{-1, -1, TableWidth + 1, TableHeight + 1}, TableGreen);
 }
 
 // A card lying face down outside the stock is turned over by a press, never sent anywhere

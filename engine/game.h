@@ -10,22 +10,23 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRegion>
 #include <QString>
 
 #include <memory>
 #include <vector>
 
-class TIntStk;
 class TStack;
 
 // The running game: the stacks of the current table, its rule procedures, the deck, the
 // history, the score and the pictures everything is drawn into. One object for the whole
 // run of a window (the thread's Game), set up anew whenever another game is selected.
 //
-// Its code is split by concern: game.cpp (stacks, dealing, overlaps, rule slots),
+// Its code is split by concern: game.cpp (stacks, dealing, rule slots),
 // game_select.cpp (choosing a game, fitting it to the window, starting a deal),
-// game_draw.cpp, game_input.cpp (mouse actions and end of game), game_history.cpp (undo,
-// redo, bookmarks) and game_motion.cpp (the animation tick).
+// game_draw.cpp (the table picture and the window), game_input.cpp (mouse actions and end
+// of game), game_history.cpp (undo, redo, bookmarks) and game_motion.cpp (the animation
+// tick).
 class TGame : public TStackTable {
 public:
     static constexpr int CaptionAllowance = 41; // caption and menu bar above the table
@@ -38,6 +39,7 @@ public:
     QImage TableBitmap;
     QImage HRunImage, VRunImage;
     TMve* InHand = nullptr;
+    TMve* InFlight = nullptr; // the picture of the card in flight, once it has set off
     bool Animating = false;
     Motion_Q Motions{*this};
     bool GameOver = false;
@@ -102,7 +104,7 @@ public:
     int GetCardHeight() const { return CardHeight; }
     TCardRend& GetRenderer() { return Renderer; }
     int GetCardBack() const { return CardBack; }
-    void SetCardBack(int V) { CardBack = V; }
+    void SetCardBack(int V);
     Motion_Q& GetMotions() { return Motions; }
     bool GetAutoMove() const { return AutoMove; }
     void SetAutoMove(bool V) { AutoMove = V; }
@@ -118,24 +120,41 @@ public:
     void Reset();
     void Deal();
 
-    // Which stacks overlap, and which must be redrawn.
-    void ComputeOverlaps();
-    void AddOverlaps(TStack& Stack) override;
-    bool MarkDirty(const TIntStk& List) override;
-    void PropagateDirty() override;
+    // Redrawing what changed: every stack whose cards or faces changed since it was drawn
+    // is settled, and what it covered then and covers now is painted afresh, with
+    // everything lying there, so the table picture always equals a full redraw.
+    void RedrawChanged(TCanvas& Canvas, TStack& Stack) override;
     void RedrawDirty(TCanvas& Canvas);
+    void RedrawStack(TStack& Stack); // Draw(table canvas, OnlyIfChanged = true)
+    // The score box, if the score has changed since it was drawn.
+    void RedrawScore();
 
-    // Drawing.
+    // Drawing. Pictures are drawn only while someone looks at them: the window always
+    // draws; the driver and the tests play without drawing and switch it on for a
+    // picture, which draws the table and the window afresh. Cards are moved, flown and
+    // landed the same either way.
+    void SetDrawing(bool On);
+    bool IsDrawing() const { return Drawing; }
     void ClearTable(TCanvas& Canvas);
     void FullRedraw();
     void RefreshTable();
     void DrawScore(TCanvas& Canvas);
+    // Paints Area of Canvas as drawing the whole table paints it there. Extra, a stack the
+    // table may not hold, is painted too.
+    void PaintArea(TCanvas& Canvas, const TRect& Area, TStack* Extra = nullptr);
+    // The window: the table picture, the card in flight over it, the cards in hand on top.
     void Paint(TCanvas& Canvas);
+    void RepaintWindow();
+    // Shows on the window what changed on the table picture since the window last showed
+    // it: just those areas, with the pictures over them.
+    void ShowChanges(TCanvas& Canvas);
+    // Area of the window shown afresh from the table picture, with the pictures over it.
+    void ShowTableArea(TCanvas& Canvas, const QRect& Area) const;
+    // The parts of the card in flight and the cards in hand that lie in Area.
+    void ShowPictures(TCanvas& Canvas, const QRect& Area) const;
     static QFont ScoreFont();
     // What the table canvas writes with unless told otherwise: the count labels.
     static QFont LabelFont();
-    void RepaintWindow() { Paint(WindowCanvas()); }
-    void RedrawStack(TStack& Stack); // Draw(table canvas, OnlyIfChanged = true)
 
     // The rule slots.
     TMve* CallClickRule(TCard* Card);
@@ -179,18 +198,39 @@ public:
     TStack* StackAt(int X, int Y, int From) const;
 
 private:
+    QRegion SettleChanged(TStack* Extra);
+    void Repaint(TCanvas& Canvas, const QRegion& Area, TStack* Extra);
+    TRect ScoreArea() const;
+    QString ScoreText() const;
+    // Records the score as drawn; answers the area its box covered before.
+    TRect SettleScore();
+    // The card pictures for the size in use: made at once while drawing, else when first
+    // drawn.
+    void PrepareRenderer();
+    void EnsureRenderer();
+    void DrawCardPicture(const TCard& Card);
+    void DrawRunPicture(TStack& S, int From, int& X, int& Y);
+    // The picture of cards lifted while nothing was drawn.
+    void DrawPictureInHand();
+    // The window is to show the table again where the picture was.
+    void DropPicture(const TMve& Picture);
     void PerformDrop(TMve* Chain);
     void PutBackInHand();
     void UndoStep(TMve& M, bool& Bookmark);
     void RedoStep(TMve& M);
     void UpdateScoreRect();
     void RecomputeScore();
-    void PrepareRenderer();
     void ResizeBitmaps(int TableAreaHeight);
 
     const TGameRows* Rows;
     TGameHost* Host;
     TCanvas TableCanvasObject;
+    bool Drawing = true;
+    bool RendererStale = true;
+    QRegion Unshown;         // parts of the table picture the window does not show yet
+    bool ScoreDrawn = false; // the score box shows DrawnScore, over DrawnScoreArea
+    int DrawnScore = 0;
+    TRect DrawnScoreArea;
 };
 
 // The game this thread plays, reached by every rule procedure. A second game runs on a

@@ -16,7 +16,7 @@ void TurnBack(TGame& G, TMve& M) {
 
 void AddToScore(TGame& G, int By) {
     G.Score += By;
-    G.DrawScore(G.TableCanvas());
+    G.RedrawScore();
 }
 
 } // namespace
@@ -78,7 +78,7 @@ bool TGame::Undo() {
     for (TMve* M = Chain; M; M = M->Next) UndoStep(*M, Bookmark);
     RecomputeScore();
     RedrawDirty(TableCanvasObject);
-    RepaintWindow();
+    ShowChanges(WindowCanvas());
     return Bookmark;
 }
 
@@ -92,13 +92,13 @@ void TGame::Redo() {
     for (TMve* M = TMve::LinkPrev(Chain); M; M = M->Prev) RedoStep(*M);
     RecomputeScore();
     RedrawDirty(TableCanvasObject);
-    RepaintWindow();
+    ShowChanges(WindowCanvas());
 }
 
 void TGame::RecomputeScore() {
     if (!ScoreProc) return;
     Score = ScoreProc();
-    DrawScore(TableCanvasObject);
+    RedrawScore();
 }
 
 void TGame::SetBookmark() {

@@ -113,15 +113,12 @@ void TGame::PickUpCard(TCanvas& Canvas, QPoint Point, TCard* Card, TStack& S) {
     InHand->SetDragPos(X, Y);
     InHand->GrabDX = Point.x() - X;
     InHand->GrabDY = Point.y() - Y;
-    InHand->Image = &VRunImage;
     InHand->ImageLen = CardHeight;
-    TCanvas Picture(&VRunImage);
-    Picture.FillRect(TRect{0, 0, CardWidth, CardHeight}, TableGreen);
-    Renderer.DrawCard(Picture, *Card, 0, 0);
+    if (Drawing) DrawCardPicture(*Card);
     RedrawStack(S);
     RedrawDirty(TableCanvasObject);
-    S.CopyToScreen(Canvas, TableBitmap, 1);
-    InHand->DrawDrag(Canvas, *this);
+    ShowChanges(Canvas);
+    if (Drawing) InHand->DrawDrag(Canvas, *this);
 }
 
 void TGame::PickUpRun(TCanvas& Canvas, QPoint Point, TCard* Card, TStack& S) {
@@ -129,21 +126,20 @@ void TGame::PickUpRun(TCanvas& Canvas, QPoint Point, TCard* Card, TStack& S) {
     InHand->CardCount = S.GetCount() - Card->StackPos;
     InHand->Source = &S;
     InHand->Horizontal = S.IsHorizontal();
-    QImage& Image = InHand->Horizontal ? HRunImage : VRunImage;
-    InHand->Image = &Image;
-    TCanvas(&Image).FillRect(InHand->Horizontal ? TRect{0, 0, TableWidth, CardHeight}
-                                                : TRect{0, 0, CardWidth, TableHeight},
-                             TableGreen);
     int X = 0, Y = 0;
-    InHand->ImageLen = S.DrawRun(Image, 0, 0, X, Y, Card->StackPos, S.Top()->StackPos);
+    // The run's corner nearest the origin: its top card's place on a backward fan.
+    if (Drawing)
+        DrawRunPicture(S, Card->StackPos, X, Y);
+    else
+        S.CardPos(S.IsBackward() ? S.Top() : Card, X, Y);
     InHand->TakeCards(S);
     InHand->SetDragPos(X, Y);
     InHand->GrabDX = Point.x() - X;
     InHand->GrabDY = Point.y() - Y;
     RedrawStack(S);
     RedrawDirty(TableCanvasObject);
-    S.CopyToScreen(Canvas, TableBitmap, InHand->CardCount);
-    InHand->DrawDrag(Canvas, *this);
+    ShowChanges(Canvas);
+    if (Drawing) InHand->DrawDrag(Canvas, *this);
 }
 
 void TGame::DragTo(TCanvas& Canvas, QPoint Point) {
@@ -152,11 +148,12 @@ void TGame::DragTo(TCanvas& Canvas, QPoint Point) {
     InHand->PrevY = InHand->Y;
     InHand->X = Point.x() - InHand->GrabDX;
     InHand->Y = Point.y() - InHand->GrabDY;
-    InHand->DrawDrag(Canvas, *this);
+    if (Drawing) InHand->DrawDrag(Canvas, *this);
 }
 
-void TGame::Drop(TCanvas& /*Canvas*/, QPoint Point) {
+void TGame::Drop(TCanvas& Canvas, QPoint Point) {
     if (!InHand) return;
+    DropPicture(*InHand);
     InHand->PrevX = InHand->X;
     InHand->PrevY = InHand->Y;
     InHand->X = Point.x() - InHand->GrabDX;
@@ -185,7 +182,7 @@ void TGame::Drop(TCanvas& /*Canvas*/, QPoint Point) {
     else
         PutBackInHand();
     RedrawDirty(TableCanvasObject);
-    RepaintWindow();
+    ShowChanges(Canvas);
 }
 
 void TGame::PutBackInHand() {
@@ -201,7 +198,7 @@ void TGame::PerformDrop(TMve* Chain) {
             M->PutBack(*M->Dest);
             RedrawStack(*M->Dest);
             RedrawStack(*M->Source);
-            DrawScore(TableCanvasObject);
+            RedrawScore();
         } else if (M->Kind == mkFlip) {
             M->Source->SetChanged(true);
             RedrawStack(*M->Source);
@@ -225,6 +222,8 @@ void TGame::RightPress(TCanvas& Canvas, QPoint Point) {
 }
 
 void TGame::Peek(TCanvas& Canvas, QPoint Point) {
+    if (!Drawing) return;
+    EnsureRenderer();
     TCard* Card = CardAt(Point.x(), Point.y());
     if (!Card || Card == NullCard()) return; // an empty stack has nothing to show
     if (TStack* S = GetStack(Card->StackIndex)) S->DrawCard(Canvas, Card, true, 0, 0);

@@ -16,24 +16,27 @@ void TGame::TimerStep(TCanvas& Canvas) {
         M->Card = M->Source->Pop();
         M->Start(*this, SX, SY, TX, TY);
         Picture.GrabDX = Picture.GrabDY = 0;
-        M->Source->Draw(TableCanvasObject, true);
-        M->Source->CopyToScreen(Canvas, TableBitmap, 1);
-        Picture.DrawMotion(Canvas, *this);
+        InFlight = &Picture;
+        RedrawStack(*M->Source);
+        ShowChanges(Canvas);
+        if (Drawing) Picture.DrawMotion(Canvas, *this);
     } else if (M->StepsLeft == 0) {
+        // The card lands: where its picture was, the window shows the table again, and on
+        // it the card at its place.
+        DropPicture(Picture);
+        InFlight = nullptr;
         Picture.SetPos(M->TargetX, M->TargetY);
-        Picture.DrawMotion(Canvas, *this);
-        Picture.DrawDrag(Canvas, *this);
         M->Dest->Push(M->Card);
         RedrawStack(*M->Dest);
         RedrawStack(*M->Source);
         RedrawDirty(TableCanvasObject);
-        RepaintWindow();
+        ShowChanges(Canvas);
         --M->Dest->Busy;
         --M->Source->Busy;
         Motions.Next(Canvas);
     } else {
         --M->StepsLeft;
         Picture.Offset(Picture.StepX, Picture.StepY);
-        Picture.DrawMotion(Canvas, *this);
+        if (Drawing) Picture.DrawMotion(Canvas, *this);
     }
 }

@@ -12,6 +12,7 @@ bool TGame::SelectGame(int Index) {
     if (Index < 0 || Index >= GameCount) return false;
     delete InHand;
     InHand = nullptr;
+    InFlight = nullptr;
     // Motions and history refer to the stacks about to go.
     Motions.Clear();
     History.Clear();
@@ -47,23 +48,15 @@ void TGame::StartDeal() {
     // Set before the deal, so that an end test run by the deal sees the opening score.
     Score = StartScore;
     Deal();
-    ComputeOverlaps();
 }
 
 void TGame::UpdateScoreRect() {
     ScoreRect = TRect{ScoreX, ScoreY, ScoreX + ScoreBoxWidth, ScoreY + ScoreBoxHeight};
 }
 
-void TGame::PrepareRenderer() {
-    Renderer.Prepare(CardWidth, CardHeight, CardBack);
-    Renderer.SetBack(CardBack);
-}
-
 void TGame::ResizeBitmaps(int TableAreaHeight) {
     ResizeImage(TableBitmap, TableWidth, TableAreaHeight);
     ResizeImage(HRunImage, TableWidth, CardHeight);
-    ResizeImage(HScratch, TableWidth, CardHeight);
-    // A vertical fan may reach below the table; these hold a whole window's height.
+    // A vertical fan may reach below the table; this holds a whole window's height.
     ResizeImage(VRunImage, CardWidth, TableHeight);
-    ResizeImage(VScratch, CardWidth, TableHeight);
 }

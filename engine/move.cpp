@@ -5,6 +5,7 @@
 #include "engine/game.h"
 #include "stacks/stack.h"
 
+#include <array>
 #include <cstdlib>
 
 TMve::TMve(int Kind, TMve* Next) : Kind(uint8_t(Kind)), Next(Next) {}
@@ -84,64 +85,59 @@ void TMve::ComputeStrips(int W, int H) {
 
 namespace {
 
-// The two strips a picture uncovers when it moves, worked out along its fan: C is the
-// picture's size across the fan, L its length along it; (C0, L0) the old corner and
-// (C1, L1) the new one, in those axes. Each strip is (c, l, width across, length along).
-struct TAxisStrip {
-    int C, L, CW, LH;
-};
-
-void UncoveredStrips(int Size, int Len, int C0, int L0, int C1, int L1, TAxisStrip& A,
-                     TAxisStrip& B) {
-    const int DC = C1 - C0, DL = L1 - L0;
-    const bool Right = DC > 0;
-    if (Right) {
-        A.C = C0, A.CW = DC;
-        B.C = C0, B.CW = Size + DC;
+// What Old covers and New, a rectangle of the same size, does not: the rows above or below
+// New right across Old, and beside New the columns of the rows they share.
+std::array<QRect, 2> Uncovered(const QRect& Old, const QRect& New) {
+    const QRect Both = Old & New;
+    if (Both.isEmpty()) return {Old, QRect()};
+    QRect Rows = Old, Side = Both;
+    if (Old.top() < New.top())
+        Rows.setBottom(New.top() - 1);
+    else if (Old.bottom() > New.bottom())
+        Rows.setTop(New.bottom() + 1);
+    else
+        Rows = QRect();
+    if (Old.left() < New.left()) {
+        Side.setLeft(Old.left());
+        Side.setRight(New.left() - 1);
+    } else if (Old.right() > New.right()) {
+        Side.setLeft(New.right() + 1);
+        Side.setRight(Old.right());
     } else {
-        A.C = C1, A.CW = Size - DC;
-        B.C = C1 + Size, B.CW = -DC;
+        Side = QRect();
     }
-    if (DL > 0) {
-        A.L = L0, A.LH = DL + (Right ? Len : 0);
-        B.L = L0, B.LH = DL + (Right ? 0 : Len);
-    } else {
-        A.L = L1 + (Right ? 0 : Len), A.LH = -DL + (Right ? Len : 0);
-        B.L = L1 + (Right ? Len : 0), B.LH = -DL + (Right ? 0 : Len);
-    }
-}
-
-void RepaintFromTable(TCanvas& Canvas, const QImage& Table, const QRect& R) {
-    if (R.width() > 0 && R.height() > 0)
-        Canvas.Copy(R.x(), R.y(), Table, R.x(), R.y(), R.width(), R.height());
+    return {Rows, Side};
 }
 
 } // namespace
 
+QRect TMve::PictureRect(int W, int H) const {
+    return Horizontal ? QRect(X, Y, ImageLen, H) : QRect(X, Y, W, ImageLen);
+}
+
+void TMve::ShowPart(TCanvas& Canvas, const QRect& Area, int W, int H) const {
+    const QRect Part = PictureRect(W, H) & Area;
+    if (Image && !Part.isEmpty())
+        Canvas.Copy(Part.x(), Part.y(), *Image, Part.x() - X, Part.y() - Y, Part.width(),
+                    Part.height());
+}
+
+// Only the picture and what it uncovered are touched: a step costs what its pixels cost.
 void TMve::DrawDrag(TCanvas& Canvas, const TGame& G) const {
     const int W = G.CardWidth, H = G.CardHeight;
-    if (Image) {
-        if (Horizontal)
-            Canvas.Copy(X, Y, *Image, 0, 0, ImageLen, H);
-        else
-            Canvas.Copy(X, Y, *Image, 0, 0, W, ImageLen);
-    }
-    TAxisStrip A, B;
-    if (Horizontal) {
-        UncoveredStrips(H, ImageLen, PrevY, PrevX, Y, X, A, B);
-        RepaintFromTable(Canvas, G.TableBitmap, QRect(A.L, A.C, A.LH, A.CW));
-        RepaintFromTable(Canvas, G.TableBitmap, QRect(B.L, B.C, B.LH, B.CW));
-    } else {
-        UncoveredStrips(W, ImageLen, PrevX, PrevY, X, Y, A, B);
-        RepaintFromTable(Canvas, G.TableBitmap, QRect(A.C, A.L, A.CW, A.LH));
-        RepaintFromTable(Canvas, G.TableBitmap, QRect(B.C, B.L, B.CW, B.LH));
-    }
+    const QRect Now = PictureRect(W, H);
+    ShowPart(Canvas, Now, W, H);
+    for (const QRect& R : Uncovered(Now.translated(PrevX - X, PrevY - Y), Now))
+        G.ShowTableArea(Canvas, R);
 }
 
 void TMve::DrawMotion(TCanvas& Canvas, const TGame& G) const {
-    if (Image) Canvas.Copy(X, Y, *Image, 0, 0, G.CardWidth, G.CardHeight);
-    RepaintFromTable(Canvas, G.TableBitmap, Strip1);
-    RepaintFromTable(Canvas, G.TableBitmap, Strip2);
+    const int W = G.CardWidth, H = G.CardHeight;
+    ShowPart(Canvas, PictureRect(W, H), W, H);
+    // Cards in hand lie over a card in flight.
+    if (G.InHand && G.InHand != this) G.InHand->ShowPart(Canvas, PictureRect(W, H), W, H);
+    G.ShowTableArea(Canvas, Strip1);
+    G.ShowTableArea(Canvas, Strip2);
 }
 
 bool MvQueue::Push(TMve* Chain) {

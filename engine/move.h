@@ -61,10 +61,14 @@ public:
     void Offset(int DX, int DY);
     // The strips a flying card of W x H uncovers at each step.
     void ComputeStrips(int W, int H);
-    // Shows the picture at its new place on the window and repaints from G's table picture
-    // what it uncovered.
+    // Shows the picture at its new place on the window and shows again from G's table
+    // picture what it uncovered.
     void DrawDrag(TCanvas& Canvas, const TGame& G) const;
     void DrawMotion(TCanvas& Canvas, const TGame& G) const;
+    // Where the picture lies: W x ImageLen, or ImageLen x H for a horizontal one.
+    QRect PictureRect(int W, int H) const;
+    // Copies the part of the picture that lies in Area, if it has been drawn.
+    void ShowPart(TCanvas& Canvas, const QRect& Area, int W, int H) const;
 };
 
 // The history of a deal: chains that can be undone (Done) and redone (Undone).

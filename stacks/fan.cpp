@@ -4,8 +4,49 @@
 
 #include <algorithm>
 
-void TFan::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
-    DrawFan(Canvas, OnlyIfChanged);
+// Each card is drawn only where the card above it does not hide it: of a column, little
+// more than the strips that show.
+void TFan::Paint(TCanvas& Canvas) {
+    if (!IsVisible()) return;
+    const TCardRend& Rend = Table.Renderer;
+    if (Count == 0 && HasEmptyMark()) Rend.DrawSpecial(Canvas, X, TCardRend::skMark, Y);
+    const bool WasClipped = Canvas.IsClipped();
+    const TRect Drawable = Canvas.DrawableArea();
+    for (int I = FirstShown(); I < Count; ++I) {
+        int PX, PY;
+        IndexPos(I, PX, PY);
+        TRect Shown = Uncovered(TRect{PX, PY, PX + Rend.Width, PY + Rend.Height}, I);
+        Shown = TRect::FromQRect(Shown.ToQRect() & Drawable.ToQRect());
+        if (Shown.IsEmpty()) continue;
+        Canvas.SetClip(Shown);
+        DrawCard(Canvas, Cards[size_t(I)], false, PX, PY);
+    }
+    if (WasClipped)
+        Canvas.SetClip(Drawable);
+    else
+        Canvas.ClearClip();
+}
+
+// The next card hides a band of rows (a column) or of columns (a row of cards) right across
+// the card under it; what is left is one rectangle when the band covers one end.
+TRect TFan::Uncovered(TRect Place, int I) {
+    if (I + 1 >= Count) return Place;
+    int NX, NY;
+    IndexPos(I + 1, NX, NY);
+    const TRect Cover = Table.Renderer.Cover(*Cards[size_t(I + 1)], IsFaceDown());
+    const bool Rows = !IsHorizontal();
+    // Along the axis: the band's start and end, the card's start and end.
+    const int B0 = Rows ? NY + Cover.Top : NX + Cover.Left;
+    const int B1 = Rows ? NY + Cover.Bottom : NX + Cover.Right;
+    int& P0 = Rows ? Place.Top : Place.Left;
+    int& P1 = Rows ? Place.Bottom : Place.Right;
+    // Across it the band spans the whole card, so it must lie exactly over this one.
+    if ((Rows ? NX != Place.Left : NY != Place.Top) || B1 <= P0 || B0 >= P1) return Place;
+    if (B0 <= P0)
+        P0 = std::max(P0, B1);
+    else if (B1 >= P1)
+        P1 = B0;
+    return Place;
 }
 
 void TFan::CardPos(const TCard* Card, int& PX, int& PY) {
@@ -18,88 +59,12 @@ void TFan::IndexEnd(int I, int& PX, int& PY) {
     PY += Table.CardHeight;
 }
 
-// The places of cards From..To; kinds whose cards show only a strip erase less.
-int TFan::EraseRange(TCanvas& Canvas, int From, int To) {
-    return EraseArea(Canvas, RunArea(From, To));
-}
-
-void TFan::DrawFan(TCanvas& Canvas, bool OnlyIfChanged, int First) {
-    if (OnlyIfChanged && !Changed) return;
-    Changed = Dirty = false;
-    if (!IsVisible()) return;
-    if (Count < DrawnCount) {
-        if (!RemovalStep(Canvas, DrawnCount - Count)) return;
-        UpdateBounds();
-        // The erased area may have wiped parts of lower stacks.
-        if (OnlyIfChanged) Table.MarkDirty(Below);
-    }
-    if (Count == 0) {
-        if (HasEmptyMark())
-            Table.Renderer.DrawSpecial(Canvas, X, TCardRend::skMark, Y);
-        else if (DrawnCount != 0)
-            Table.Renderer.DrawSpecial(Canvas, X, TCardRend::skErase, Y);
-    }
-    for (int I = First; I < Count; ++I) {
-        int PX, PY;
-        IndexPos(I, PX, PY);
-        DrawCard(Canvas, Cards[size_t(I)], false, PX, PY);
-    }
-    UpdateBounds();
-    DrawnCount = Count;
-    if (OnlyIfChanged) {
-        // The fan may have grown over other stacks.
-        Table.AddOverlaps(*this);
-        Table.MarkDirty(Above);
-        Table.PropagateDirty();
-    }
-}
-
-void TFan::EraseRemovedPlaces(TCanvas& Canvas) {
-    EraseRange(Canvas, Count, DrawnCount - 1);
-}
-
-bool TFan::ShiftRemaining(TCanvas& Canvas, int Removed, bool EraseFirst) {
-    if (Count == 0) {
-        EraseRange(Canvas, -Removed, -1);
-        return true;
-    }
-    if (EraseFirst) EraseRange(Canvas, -Removed, -1);
-    QImage& Scratch = IsHorizontal() ? Table.HScratch : Table.VScratch;
-    int RX, RY;
-    const int Length =
-        PrepareRunImage(Scratch, 0, 0, Canvas, RX, RY, -Removed, Count - 1 - Removed);
-    if (Length > Room) {
-        Invalidate();
-        Draw(Canvas, true);
-        return false;
-    }
-    if (!EraseFirst) EraseRange(Canvas, -Removed, -1);
-    // A clean ground under the remaining cards, so that their corners show no old card.
-    const TRect Area = RunArea(0, Count - 1);
-    Canvas.Copy(Area.Left, Area.Top, Scratch);
-    return true;
-}
-
 TRect TFan::RunArea(int From, int To) {
     if (IsBackward()) std::swap(From, To);
     TRect R;
     IndexPos(From, R.Left, R.Top);
     IndexEnd(To, R.Right, R.Bottom);
     return R;
-}
-
-int TFan::EraseArea(TCanvas& Canvas, const TRect& R) {
-    Canvas.FillRect(R, TableGreen);
-    return Along(R.Left, R.Top);
-}
-
-int TFan::PrepareRunImage(QImage& Bitmap, int, int, TCanvas&, int& PX, int& PY, int From, int To) {
-    const TRect Area = RunArea(From, To);
-    ResizeImage(Bitmap, Area.Width(), Area.Height());
-    TCanvas(&Bitmap).Rectangle(TRect{0, 0, Area.Width(), Area.Height()}, TableGreen, Black);
-    PX = Area.Left;
-    PY = Area.Top;
-    return Along(Area.Width(), Area.Height());
 }
 
 // The run is drawn from its first card on, each card one spacing further right or down,
@@ -114,11 +79,6 @@ int TFan::DrawRun(QImage& Bitmap, int DestX, int DestY, int& PX, int& PY, int Fr
     PX = Area.Left;
     PY = Area.Top;
     return Along(Area.Width(), Area.Height());
-}
-
-bool TFan::CopyArea(TCanvas& Screen, const QImage& Buffer, const TRect& R) {
-    Screen.Copy(R.Left, R.Top, Buffer, R.Left, R.Top, R.Width(), R.Height());
-    return true;
 }
 
 // A point selects the card whose visible strip contains it.

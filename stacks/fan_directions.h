@@ -28,11 +28,6 @@ public:
 
     TCard* CardAt(int X, int Y) override { return NearCardAt(X, Y, 0); }
     bool IsBackward() const override { return true; }
-
-protected:
-    // For fans whose top card stays at the anchor: everything right of the cards still
-    // lifted, where the remaining cards have moved left.
-    bool CopyShiftedToScreen(TCanvas& Screen, const QImage& Buffer, int Removed);
 };
 
 // A fan along the y axis.

@@ -14,8 +14,3 @@ void H_Stack_BckwrdNorm::IndexPos(int I, int& PX, int& PY) {
     PX = X - I * Spacing;
     PY = Y;
 }
-
-bool H_Stack_BckwrdNorm::RemovalStep(TCanvas& Canvas, int) {
-    EraseRemovedPlaces(Canvas);
-    return true;
-}

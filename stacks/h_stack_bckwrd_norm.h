@@ -9,7 +9,4 @@ public:
 
     void UpdateBounds() override;
     void IndexPos(int I, int& X, int& Y) override;
-
-protected:
-    bool RemovalStep(TCanvas& Canvas, int Removed) override;
 };

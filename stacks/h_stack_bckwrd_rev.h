@@ -8,10 +8,6 @@ class H_Stack_BckwrdRev : public H_Stack_Bckwrd {
 public:
     H_Stack_BckwrdRev(TStackTable& Table, int X, int Y);
 
-    bool CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Removed) override;
     void UpdateBounds() override;
     void IndexPos(int I, int& X, int& Y) override;
-
-protected:
-    bool RemovalStep(TCanvas& Canvas, int Removed) override;
 };

@@ -7,11 +7,6 @@ H_Stack_FwdNorm::H_Stack_FwdNorm(TStackTable& Table, int X, int Y) : H_Stack_Fwd
     UpdateBounds();
 }
 
-void H_Stack_FwdNorm::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
-    if (!OnlyIfChanged || Changed) LayOut();
-    H_Stack_Fwd::Draw(Canvas, OnlyIfChanged);
-}
-
 // One spacing before the cards would reach MaxLen the fan starts to squeeze. Fewer than
 // three cards have no middle to squeeze: they keep their spacing even when MaxLen has
 // become too short for them (it is set for the window size of the deal).
@@ -52,19 +47,6 @@ void H_Stack_FwdNorm::IndexPos(int I, int& PX, int& PY) {
         PX = X + CompressedLength() - Table.CardWidth;
     else
         PX = X + Spacing + (I - 1) * Step;
-}
-
-// Clears the whole old fan plus one spacing, however it was laid out.
-bool H_Stack_FwdNorm::RemovalStep(TCanvas& Canvas, int) {
-    EraseArea(Canvas, TRect{X, Y, Reach(DrawnCount), Y + Table.CardHeight});
-    return true;
-}
-
-bool H_Stack_FwdNorm::CopyToScreen(TCanvas& Screen, const QImage& Buffer, int) {
-    int L, T, R, B;
-    IndexPos(0, L, T);
-    IndexEnd(Count, R, B);
-    return CopyArea(Screen, Buffer, TRect{L, T, R + Spacing, B});
 }
 
 TCard* H_Stack_FwdNorm::CardAt(int PX, int PY) {

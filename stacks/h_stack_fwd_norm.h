@@ -9,8 +9,6 @@ class H_Stack_FwdNorm : public H_Stack_Fwd {
 public:
     H_Stack_FwdNorm(TStackTable& Table, int X, int Y);
 
-    void Draw(TCanvas& Canvas, bool OnlyIfChanged) override;
-    bool CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Removed) override;
     TCard* CardAt(int X, int Y) override;
     void UpdateBounds() override;
     void IndexPos(int I, int& X, int& Y) override;
@@ -21,10 +19,9 @@ public:
     int CompressedLength() const;
 
 protected:
-    bool RemovalStep(TCanvas& Canvas, int Removed) override;
+    void LayOut() override;
 
 private:
-    void LayOut();
     bool UsesCompressedLayout() const { return MaxLen != 0 && Step >= 0; }
     // Right edge of the stack's bounds with N cards.
     int Reach(int N) const;

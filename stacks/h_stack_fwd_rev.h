@@ -8,11 +8,6 @@ class H_Stack_FwdRev : public H_Stack_Fwd {
 public:
     H_Stack_FwdRev(TStackTable& Table, int X, int Y);
 
-    bool CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Removed) override;
     void UpdateBounds() override;
     void IndexPos(int I, int& X, int& Y) override;
-    int EraseRange(TCanvas& Canvas, int From, int To) override;
-
-protected:
-    bool RemovalStep(TCanvas& Canvas, int Removed) override;
 };

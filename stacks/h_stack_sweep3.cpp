@@ -8,12 +8,8 @@ H_Stack_Sweep3::H_Stack_Sweep3(TStackTable& Table, int X, int Y) : H_Stack_Bckwr
     UpdateBounds();
 }
 
-void H_Stack_Sweep3::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
-    DrawFan(Canvas, OnlyIfChanged, std::max(0, Lowest()));
-}
-
-bool H_Stack_Sweep3::CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Removed) {
-    return CopyShiftedToScreen(Screen, Buffer, Removed);
+int H_Stack_Sweep3::FirstShown() const {
+    return std::max(0, Lowest());
 }
 
 TCard* H_Stack_Sweep3::CardAt(int PX, int PY) {
@@ -32,9 +28,4 @@ void H_Stack_Sweep3::UpdateBounds() {
 void H_Stack_Sweep3::IndexPos(int I, int& PX, int& PY) {
     PX = X + (Count - 1 - I) * Spacing;
     PY = Y;
-}
-
-bool H_Stack_Sweep3::RemovalStep(TCanvas& Canvas, int) {
-    EraseArea(Canvas, Window());
-    return true;
 }

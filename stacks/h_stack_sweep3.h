@@ -10,14 +10,12 @@ public:
 
     H_Stack_Sweep3(TStackTable& Table, int X, int Y);
 
-    void Draw(TCanvas& Canvas, bool OnlyIfChanged) override;
-    bool CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Removed) override;
     TCard* CardAt(int X, int Y) override;
     void UpdateBounds() override;
     void IndexPos(int I, int& X, int& Y) override;
 
 protected:
-    bool RemovalStep(TCanvas& Canvas, int Removed) override;
+    int FirstShown() const override;
 
 private:
     int Lowest() const { return Count - Shown; }

@@ -6,30 +6,14 @@ TPile::TPile(TStackTable& Table, int X, int Y) : TStack(Table, X, Y) {
     PickFlags = pfClick;
 }
 
-void TPile::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
-    if (OnlyIfChanged && !Changed) return;
-    Changed = Dirty = false;
+void TPile::Paint(TCanvas& Canvas) {
     if (!IsVisible()) return;
-    TCardRend& Rend = Table.Renderer;
     if (Count == 0) {
-        // The number and the card area are cleared once; after that DrawnCount is 0 and
-        // nothing more is erased, so lower stacks showing there are left alone.
-        if (HasCountLabel() && DrawnCount != 0) Canvas.FillRect(LabelRect, TableGreen);
-        if (HasEmptyMark())
-            Rend.DrawSpecial(Canvas, X, TCardRend::skMark, Y);
-        else if (DrawnCount != 0)
-            Rend.DrawSpecial(Canvas, X, TCardRend::skErase, Y);
-        // The erased area may have wiped parts of lower stacks.
-        if (OnlyIfChanged) Table.MarkDirty(Below);
-    } else {
-        if (HasCountLabel()) DrawCountLabel(Canvas);
-        ShowCard(Canvas, Cards.back(), false, X, Y);
+        if (HasEmptyMark()) Table.Renderer.DrawSpecial(Canvas, X, TCardRend::skMark, Y);
+        return;
     }
-    UpdateBounds();
-    DrawnCount = Count;
-    Table.MarkDirty(Above);
-    Table.PropagateDirty();
-    Dirty = false;
+    if (HasCountLabel()) DrawCountLabel(Canvas);
+    ShowCard(Canvas, Cards.back(), false, X, Y);
 }
 
 void TPile::DrawCard(TCanvas& Canvas, TCard* Card, bool Stretch, int, int) {
@@ -62,11 +46,6 @@ void TPile::IndexPos(int, int& PX, int& PY) {
 void TPile::IndexEnd(int, int& PX, int& PY) {
     PX = X + Table.CardWidth;
     PY = Y + Table.CardHeight;
-}
-
-int TPile::PrepareRunImage(QImage& Bitmap, int DestX, int DestY, TCanvas&, int& PX, int& PY, int,
-                           int) {
-    return DrawRun(Bitmap, DestX, DestY, PX, PY, 0, 0);
 }
 
 int TPile::DrawRun(QImage& Bitmap, int DestX, int DestY, int& PX, int& PY, int, int) {

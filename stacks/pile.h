@@ -7,14 +7,12 @@ class TPile : public TStack {
 public:
     TPile(TStackTable& Table, int X, int Y);
 
-    void Draw(TCanvas& Canvas, bool OnlyIfChanged) override;
+    void Paint(TCanvas& Canvas) override;
     void DrawCard(TCanvas& Canvas, TCard* Card, bool Stretch, int X, int Y) override;
     TCard* CardAt(int X, int Y) override;
     bool IsHorizontal() const override { return true; }
     void CardPos(const TCard* Card, int& X, int& Y) override;
     void IndexPos(int I, int& X, int& Y) override;
     void IndexEnd(int I, int& X, int& Y) override;
-    int PrepareRunImage(QImage& Bitmap, int DestX, int DestY, TCanvas& Canvas, int& X, int& Y,
-                        int From, int To) override;
     int DrawRun(QImage& Bitmap, int DestX, int DestY, int& X, int& Y, int From, int To) override;
 };

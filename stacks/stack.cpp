@@ -16,7 +16,6 @@ TStack::TStack(TStackTable& Table, int X, int Y) : X(X), Y(Y), Table(Table) {
     Reset();
     UpdateBounds();
     Changed = true;
-    Dirty = false;
     DrawnCount = 0;
     Spacing = std::min(SpacingCap, ScaleX(DesignSpacing, Table.TableWidth));
     MaxLen = 0;
@@ -26,8 +25,38 @@ TStack::TStack(TStackTable& Table, int X, int Y) : X(X), Y(Y), Table(Table) {
     Room = Table.TableWidth;
 }
 
+void TStack::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
+    if (!OnlyIfChanged) {
+        Settle();
+        Paint(Canvas);
+    } else if (Changed) {
+        Table.RedrawChanged(Canvas, *this);
+    }
+}
+
+TRect TStack::Settle() {
+    const TRect Before = DrawnArea;
+    Changed = false;
+    LayOut();
+    if (IsVisible()) {
+        UpdateBounds();
+        DrawnCount = Count;
+    }
+    DrawnArea = Area();
+    return Before;
+}
+
+TRect TStack::Area() const {
+    if (!IsVisible()) return {};
+    // Below the smallest size every card picture keeps the smallest size.
+    const int W = Table.CardWidth, H = Table.CardHeight;
+    const TRect Grown{Bounds.Left, Bounds.Top, Bounds.Right + std::max(W, TCardRend::MinWidth) - W,
+                      Bounds.Bottom + std::max(H, TCardRend::MinHeight) - H};
+    return HasCountLabel() ? Grown.United(LabelRect) : Grown;
+}
+
 // A stack that draws nothing.
-void TStack::Draw(TCanvas&, bool) {}
+void TStack::Paint(TCanvas&) {}
 
 void TStack::DrawCard(TCanvas& Canvas, TCard* Card, bool Stretch, int PX, int PY) {
     if (!IsVisible()) return;
@@ -39,9 +68,6 @@ void TStack::DrawCard(TCanvas& Canvas, TCard* Card, bool Stretch, int PX, int PY
     ShowCard(Canvas, Card, Stretch, PX, PY);
 }
 
-bool TStack::CopyToScreen(TCanvas&, const QImage&, int) {
-    return false;
-}
 TCard* TStack::CardAt(int, int) {
     return nullptr;
 }
@@ -69,15 +95,6 @@ void TStack::IndexPos(int, int& PX, int& PY) {
 void TStack::IndexEnd(int, int& PX, int& PY) {
     PX = PY = 0;
 }
-int TStack::EraseRange(TCanvas&, int, int) {
-    return 0;
-}
-
-int TStack::PrepareRunImage(QImage&, int, int, TCanvas&, int& PX, int& PY, int, int) {
-    PX = PY = 0;
-    return 0;
-}
-
 int TStack::DrawRun(QImage&, int, int, int& PX, int& PY, int, int) {
     PX = PY = 0;
     return 0;
@@ -112,8 +129,6 @@ void TStack::Clear() {
     Cards.clear();
     Committed.clear();
     Count = CommittedCount = 0;
-    Below.Clear();
-    Above.Clear();
 }
 
 void TStack::SetPosition(int NewX, int NewY, int RawSpacing) {
@@ -126,7 +141,7 @@ void TStack::SetPosition(int NewX, int NewY, int RawSpacing) {
 
 int TStack::Push(TCard* Card) {
     Card->StackIndex = Index;
-    Changed = Dirty = true;
+    Changed = true;
     Card->StackPos = Count;
     Cards.push_back(Card);
     ++Count;
@@ -139,14 +154,14 @@ TCard* TStack::Pop() {
     TCard* Card = Cards.back();
     Cards.pop_back();
     --Count;
-    Changed = Dirty = true;
+    Changed = true;
     if (Busy == 0) PopCommitted();
     return Card;
 }
 
 int TStack::PushBottom(TCard* Card) {
     Card->StackIndex = Index;
-    Changed = Dirty = true;
+    Changed = true;
     Cards.insert(Cards.begin(), Card);
     Renumber(Cards, false);
     ++Count;
@@ -165,7 +180,7 @@ TCard* TStack::PopBottom() {
     Cards.erase(Cards.begin());
     Renumber(Cards, false);
     --Count;
-    Changed = Dirty = true;
+    Changed = true;
     if (Busy == 0 && CommittedCount > 0) {
         Committed.erase(Committed.begin());
         Renumber(Committed, true);
@@ -217,13 +232,6 @@ bool TStack::Contains(int PX, int PY) {
     if (!IsVisible()) return false;
     UpdateBounds();
     return PX >= Bounds.Left && PX <= Bounds.Right && PY >= Bounds.Top && PY <= Bounds.Bottom;
-}
-
-bool TStack::Overlaps(const TStack& Other) const {
-    if (!IsVisible() || !Other.IsVisible()) return false;
-    const TRect& A = Bounds;
-    const TRect& B = Other.Bounds;
-    return A.Right >= B.Left && A.Left <= B.Right && A.Top <= B.Bottom && A.Bottom >= B.Top;
 }
 
 void TStack::UpdateLabelRect() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "draw/canvas.h"
-#include "stacks/int_stack.h"
 #include "stacks/stack_flags.h"
 #include "stacks/stack_table.h"
 
@@ -22,24 +21,22 @@ public:
     int Counter = 0;
     bool Changed = true;
     int DrawnCount = 0;
+    TRect DrawnArea; // what the stack covers on the table picture, as last drawn there
     int Room = 0;
     int X = 0, Y = 0;
     TRect LabelRect;
     TRect Bounds;
-    TIntStk Below;
-    TIntStk Above;
     int Spacing = 0;
     int MaxLen = 0;
     int Step = -1;
     int Layer = 0;
-    bool Dirty = false;
     int Index = 0;
     std::vector<TCard*> Cards;
     std::vector<TCard*> Committed;
     int CommittedCount = 0;
     int Busy = 0;
 
-    // The table the stack lies on, for its sizes, pictures and redraw bookkeeping.
+    // The table the stack lies on, for its sizes, pictures and redrawing.
     TStackTable& Table;
 
     TStack(TStackTable& Table, int X, int Y);
@@ -47,10 +44,20 @@ public:
     TStack(const TStack&) = delete;
     TStack& operator=(const TStack&) = delete;
 
-    // The fourteen operations every kind of stack answers, in this order.
-    virtual void Draw(TCanvas& Canvas, bool OnlyIfChanged);
+    // OnlyIfChanged false: paints the stack as it is over what Canvas shows, as drawing the
+    // whole table does. OnlyIfChanged true: if the stack has changed since it was drawn, its
+    // table paints afresh what it covered then and covers now (RedrawChanged).
+    void Draw(TCanvas& Canvas, bool OnlyIfChanged);
+    // Brings the layout, the bounds and the drawn area up to date with the cards; answers
+    // the area the stack covered before.
+    TRect Settle();
+    // Everything the stack paints lies in its area: its bounds, grown where the card
+    // pictures are larger than the cards, and its count label.
+    TRect Area() const;
+
+    // What every kind of stack answers.
+    virtual void Paint(TCanvas& Canvas);
     virtual void DrawCard(TCanvas& Canvas, TCard* Card, bool Stretch, int X, int Y);
-    virtual bool CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Removed);
     virtual TCard* CardAt(int X, int Y);
     virtual bool IsHorizontal() const;
     virtual bool IsBackward() const;
@@ -59,9 +66,6 @@ public:
     virtual void GetBounds(TRect& R) const;
     virtual void IndexPos(int I, int& X, int& Y);
     virtual void IndexEnd(int I, int& X, int& Y);
-    virtual int EraseRange(TCanvas& Canvas, int From, int To);
-    virtual int PrepareRunImage(QImage& Bitmap, int DestX, int DestY, TCanvas& Canvas, int& X,
-                                int& Y, int From, int To);
     virtual int DrawRun(QImage& Bitmap, int DestX, int DestY, int& X, int& Y, int From, int To);
 
     int GetPickMode() const;
@@ -87,7 +91,6 @@ public:
     void SetChanged(bool B) { Changed = B; }
     void Invalidate();
     bool Contains(int X, int Y);
-    bool Overlaps(const TStack& Other) const;
     void UpdateLabelRect();
     bool IsVisible() const { return (ShowFlags & sfHidden) == 0; }
     bool HasEmptyMark() const { return (ShowFlags & sfEmptyMark) != 0; }
@@ -103,6 +106,8 @@ public:
     int GetRoom() const { return Room; }
 
 protected:
+    // Lays the cards out for their number before the bounds are taken (a squeezed fan).
+    virtual void LayOut() {}
     // Draws Card at (X, Y) as this stack shows it: a back on a face-down stack, else the
     // card's own picture. Unlike DrawCard, (0, 0) is an ordinary position here.
     void ShowCard(TCanvas& Canvas, const TCard* Card, bool Stretch, int X, int Y) const;

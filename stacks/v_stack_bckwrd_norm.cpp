@@ -14,8 +14,3 @@ void V_Stack_BckwrdNorm::IndexPos(int I, int& PX, int& PY) {
     PX = X;
     PY = Y - I * Spacing;
 }
-
-bool V_Stack_BckwrdNorm::RemovalStep(TCanvas& Canvas, int) {
-    EraseRemovedPlaces(Canvas);
-    return true;
-}

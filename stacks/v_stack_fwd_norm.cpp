@@ -6,10 +6,9 @@ V_Stack_FwdNorm::V_Stack_FwdNorm(TStackTable& Table, int X, int Y) : V_Stack_Fwd
 }
 
 // The label lies above the cards, outside the bounds, so it is written after them.
-void V_Stack_FwdNorm::Draw(TCanvas& Canvas, bool OnlyIfChanged) {
-    const bool Drawing = (!OnlyIfChanged || Changed) && IsVisible();
-    V_Stack_Fwd::Draw(Canvas, OnlyIfChanged);
-    if (Drawing && HasCountLabel()) DrawCountLabel(Canvas);
+void V_Stack_FwdNorm::Paint(TCanvas& Canvas) {
+    V_Stack_Fwd::Paint(Canvas);
+    if (IsVisible() && HasCountLabel()) DrawCountLabel(Canvas);
 }
 
 void V_Stack_FwdNorm::UpdateBounds() {
@@ -19,9 +18,4 @@ void V_Stack_FwdNorm::UpdateBounds() {
 void V_Stack_FwdNorm::IndexPos(int I, int& PX, int& PY) {
     PX = X;
     PY = Y + I * Spacing;
-}
-
-bool V_Stack_FwdNorm::RemovalStep(TCanvas& Canvas, int) {
-    EraseRemovedPlaces(Canvas);
-    return true;
 }

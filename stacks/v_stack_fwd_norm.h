@@ -8,10 +8,7 @@ class V_Stack_FwdNorm : public V_Stack_Fwd {
 public:
     V_Stack_FwdNorm(TStackTable& Table, int X, int Y);
 
-    void Draw(TCanvas& Canvas, bool OnlyIfChanged) override;
+    void Paint(TCanvas& Canvas) override;
     void UpdateBounds() override;
     void IndexPos(int I, int& X, int& Y) override;
-
-protected:
-    bool RemovalStep(TCanvas& Canvas, int Removed) override;
 };

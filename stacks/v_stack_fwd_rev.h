@@ -8,10 +8,6 @@ class V_Stack_FwdRev : public V_Stack_Fwd {
 public:
     V_Stack_FwdRev(TStackTable& Table, int X, int Y);
 
-    bool CopyToScreen(TCanvas& Screen, const QImage& Buffer, int Removed) override;
     void UpdateBounds() override;
     void IndexPos(int I, int& X, int& Y) override;
-
-protected:
-    bool RemovalStep(TCanvas& Canvas, int Removed) override;
 };

@@ -68,7 +68,6 @@ void TCardBackDlg::CardBarChange() {
 
 void TCardBackDlg::OKBtnClick() {
     G.SetCardBack(Design());
-    G.GetRenderer().SetBack(G.GetCardBack());
     G.FullRedraw();
     accept();
 }

@@ -30,7 +30,15 @@
 #include <algorithm>
 #include <cstdlib>
 
-TPatForm::TPatForm(const TFormSetup& Setup) {
+TPatForm::TPatForm(const TFormSetup& Setup)
+    : AboutBox([this] { return new TAboutBox(this); }),
+      LoseDlg([this] { return new TLoseDlg(this); }),
+      CardBackDlg([this] { return new TCardBackDlg(this, *G); }),
+      WelcomeDlg([this] { return new TWelcomeDlg(this); }),
+      WhoAreYouDlg([this] { return new TWhoAreYouDlg(this, *G, *Stats); }),
+      OneScrDlg([this] { return new TOneScrDlg(this, *G, *Stats); }),
+      AllScrDlg([this] { return new TAllScrDlg(this, *G, *Stats); }),
+      ChooseDlg([this] { return new TChooseDlg(this); }) {
     setWindowTitle(QStringLiteral("Quellmoor"));
     setWindowIcon(QPixmap::fromImage(TArtwork::Get().Icon));
     View = new TTableView(this);
@@ -44,16 +52,12 @@ TPatForm::TPatForm(const TFormSetup& Setup) {
     Timer.setInterval(50);
     connect(&Timer, &QTimer::timeout, this, &TPatForm::TimerTimer);
     FormCreate(Setup);
-    CreateDialogs();
 }
 
 TPatForm::~TPatForm() {
     FormDestroy();
     delete Help;
-    for (QDialog* D :
-         std::initializer_list<QDialog*>{AboutBox, LoseDlg, CardBackDlg, WelcomeDlg, WhoAreYouDlg,
-                                         OneScrDlg, AllScrDlg, ChooseDlg})
-        delete D;
+    FreeDialogs(); // they refer to the game and the store
     G->Reset();
     Deals.reset();
     G.reset();
@@ -144,15 +148,15 @@ void TPatForm::LoadSettings() {
     ApplyOptions(O, *G);
 }
 
-void TPatForm::CreateDialogs() {
-    AboutBox = new TAboutBox(this);
-    LoseDlg = new TLoseDlg(this);
-    CardBackDlg = new TCardBackDlg(this, *G);
-    WelcomeDlg = new TWelcomeDlg(this);
-    WhoAreYouDlg = new TWhoAreYouDlg(this, *G, *Stats);
-    OneScrDlg = new TOneScrDlg(this, *G, *Stats);
-    AllScrDlg = new TAllScrDlg(this, *G, *Stats);
-    ChooseDlg = new TChooseDlg(this);
+void TPatForm::FreeDialogs() {
+    AboutBox.Free();
+    LoseDlg.Free();
+    CardBackDlg.Free();
+    WelcomeDlg.Free();
+    WhoAreYouDlg.Free();
+    OneScrDlg.Free();
+    AllScrDlg.Free();
+    ChooseDlg.Free();
 }
 
 void TPatForm::showEvent(QShowEvent* Event) {

@@ -3,6 +3,7 @@
 #include "engine/host.h"
 #include "store/game_options.h"
 #include "ui/help_window.h"
+#include "ui/lazy_dialog.h"
 #include "ui/pat_menu.h"
 
 #include <QMainWindow>
@@ -109,15 +110,16 @@ public:
 
     TPatMenu Menu;
 
-    // The dialogs, made once and reused.
-    TAboutBox* AboutBox;
-    TLoseDlg* LoseDlg;
-    TCardBackDlg* CardBackDlg;
-    TWelcomeDlg* WelcomeDlg;
-    TWhoAreYouDlg* WhoAreYouDlg;
-    TOneScrDlg* OneScrDlg;
-    TAllScrDlg* AllScrDlg;
-    TChooseDlg* ChooseDlg;
+    // The dialogs, each made when first opened and kept for every later use: making them
+    // all at start-up would keep the table waiting.
+    TLazyDialog<TAboutBox> AboutBox;
+    TLazyDialog<TLoseDlg> LoseDlg;
+    TLazyDialog<TCardBackDlg> CardBackDlg;
+    TLazyDialog<TWelcomeDlg> WelcomeDlg;
+    TLazyDialog<TWhoAreYouDlg> WhoAreYouDlg;
+    TLazyDialog<TOneScrDlg> OneScrDlg;
+    TLazyDialog<TAllScrDlg> AllScrDlg;
+    TLazyDialog<TChooseDlg> ChooseDlg;
 
 protected:
     void showEvent(QShowEvent* Event) override;
@@ -127,7 +129,7 @@ protected:
 private:
     void FormCreate(const TFormSetup& Setup);
     void CreateMenus();
-    void CreateDialogs();
+    void FreeDialogs();
     void TakeSetup(const TFormSetup& Setup);
     void CreateBanner(const TFormSetup& Setup);
     TWindowPos StartBounds() const;

@@ -1,5 +1,6 @@
 #include "engine/layout.h"
 #include "tests/core/area_fixture.h"
+#include "tests/support/fresh_picture.h"
 
 namespace {
 
@@ -80,31 +81,18 @@ TEST_F(GameObject, ResizeKeepsEveryCardAndMovesTheStacks) {
     EXPECT_EQ(S(2).GetCount(), 4);
 }
 
-TEST_F(GameObject, SameLayerStacksNeverListEachOtherAsOverlapping) {
+// Stack 10's window and stack 5 lie on one layer and overlap once stack 5 has grown down to
+// it: whatever either does, the other is drawn again where they meet.
+TEST_F(GameObject, StacksOfOneLayerThatOverlapAreRedrawnWhereTheyMeet) {
     for (int K = 0; K < 3; ++K) ASSERT_TRUE(DragTop(9, 10));
     for (int K = 0; K < 6; ++K) ASSERT_TRUE(DragTop(9, 5));
-    auto ClearLists = [&] {
-        for (int I = 0; I < G.StackCount; ++I) {
-            S(I).Above.Clear();
-            S(I).Below.Clear();
-        }
-    };
-    ClearLists();
-    G.ComputeOverlaps();
-    ASSERT_TRUE(S(5).Overlaps(S(10)));
-    EXPECT_FALSE(S(5).Above.Contains(10));
-    EXPECT_FALSE(S(5).Below.Contains(10));
-    EXPECT_FALSE(S(10).Below.Contains(5));
-    S(10).Layer = 2;
-    ClearLists();
-    G.ComputeOverlaps();
-    EXPECT_TRUE(S(5).Above.Contains(10));
-    EXPECT_TRUE(S(10).Below.Contains(5));
-    EXPECT_FALSE(S(10).Above.Contains(5));
-    // Adding them again for a grown stack changes nothing.
-    G.AddOverlaps(S(5));
-    EXPECT_EQ(S(5).Above.GetCount(), 1);
-    EXPECT_EQ(S(10).Below.GetCount(), 1);
+    ASSERT_EQ(S(5).Layer, S(10).Layer);
+    ASSERT_TRUE(S(5).DrawnArea.Meets(S(10).DrawnArea));
+    EXPECT_EQ(T.Host.ScreenImage, FreshWindow(G));
+    ASSERT_TRUE(DragTop(10, 9));
+    EXPECT_EQ(T.Host.ScreenImage, FreshWindow(G));
+    ASSERT_TRUE(DragTop(5, 9));
+    EXPECT_EQ(T.Host.ScreenImage, FreshWindow(G));
 }
 
 TEST_F(GameObject, CompressedFanStaysOrderedAfterResizes) {

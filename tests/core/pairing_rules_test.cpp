@@ -205,6 +205,9 @@ TEST_F(IdiotTest, ACardIsDraggedOnlyOntoAnEmptyStack) {
 
 class PyramidTest : public PairingTest {
 protected:
+    // The pick shows on the table picture, so these tests draw.
+    PyramidTest() { G.SetDrawing(true); }
+
     bool Outlined(int I) {
         int X = 0, Y = 0;
         S(I).CardPos(S(I).Top(), X, Y);

@@ -19,6 +19,9 @@
 // out of the deck's own cards and to play them through the game's entry points.
 class TRulesTest : public ::testing::Test {
 protected:
+    // Rules are played without drawing, as the driver plays them.
+    TRulesTest() { G.SetDrawing(false); }
+
     TTestGame T;
     TGame& G = *T.G;
 

@@ -1,8 +1,6 @@
 // The card lists, flags, spacing and rectangles every stack shares.
 #include "tests/core/stack_fixture.h"
 
-#include "stacks/int_stack.h"
-
 #include <vector>
 
 namespace {
@@ -38,7 +36,6 @@ TEST(StackBase, ConstructorDefaults) {
     EXPECT_EQ(P.Step, -1);
     EXPECT_EQ(P.MaxLen, 0);
     EXPECT_TRUE(P.Changed);
-    EXPECT_FALSE(P.Dirty);
     EXPECT_EQ(P.Bounds, (TRect{10, 20, 61, 88}));
     V_Stack_FwdNorm V(T.Game(), 10, 20);
     EXPECT_EQ(V.PickFlags, pfRun);
@@ -74,11 +71,10 @@ TEST(StackBase, PushOnIdleStackKeepsBothListsAlike) {
     TStack* P = T.Add(new TPile(T.Game(), 100, 0)); // index 1
     TCard* A = T.NewCard();
     TCard* B = T.NewCard();
-    P->Changed = P->Dirty = false;
+    P->Changed = false;
     EXPECT_EQ(P->Push(A), 0);
     EXPECT_EQ(P->Push(B), 1);
     EXPECT_TRUE(P->Changed);
-    EXPECT_TRUE(P->Dirty);
     EXPECT_EQ(P->Cards, P->Committed);
     ExpectNumbered(*P);
     EXPECT_EQ(B->StackIndex, 1);
@@ -114,12 +110,11 @@ TEST(StackBase, PushAndPopOnBusyStackLeaveCommittedAlone) {
 TEST(StackBase, CommittedListAloneChangesNothingOnScreen) {
     StackTable T;
     TPile P(T.Game(), 0, 0);
-    P.Changed = P.Dirty = false;
+    P.Changed = false;
     TCard* A = T.NewCard();
     EXPECT_EQ(P.PushCommitted(A), 0);
     EXPECT_EQ(P.PushCommitted(T.NewCard()), 1);
     EXPECT_FALSE(P.Changed);
-    EXPECT_FALSE(P.Dirty);
     EXPECT_EQ(P.Count, 0);
     EXPECT_EQ(P.CommittedBottom(), A);
     EXPECT_NE(P.PopCommitted(), nullptr);
@@ -142,9 +137,9 @@ TEST(StackBase, PushBottomAndPopBottomRenumber) {
     EXPECT_EQ(P.Cards, (std::vector<TCard*>{C, A, B}));
     EXPECT_EQ(P.Committed, P.Cards);
     ExpectNumbered(P);
-    P.Changed = P.Dirty = false;
+    P.Changed = false;
     EXPECT_EQ(P.PopBottom(), C);
-    EXPECT_TRUE(P.Changed && P.Dirty);
+    EXPECT_TRUE(P.Changed);
     EXPECT_EQ(P.Committed, (std::vector<TCard*>{A, B}));
     ExpectNumbered(P);
     P.Clear();
@@ -202,8 +197,6 @@ TEST(StackBase, ResetAndClear) {
     P.Busy = 1;
     P.DrawnCount = 3;
     P.Changed = false;
-    P.Above.Push(4);
-    P.Below.Push(5);
     P.Reset();
     EXPECT_EQ(P.Count, 0);
     EXPECT_EQ(P.CommittedCount, 0);
@@ -211,8 +204,6 @@ TEST(StackBase, ResetAndClear) {
     EXPECT_EQ(P.Busy, 0);
     EXPECT_EQ(P.DrawnCount, 0);
     EXPECT_TRUE(P.Changed);
-    EXPECT_EQ(P.Above.GetCount(), 0);
-    EXPECT_EQ(P.Below.GetCount(), 0);
 }
 
 struct SpacingCase {
@@ -282,25 +273,6 @@ TEST(StackBase, ContainsUsesBoundsOfTheCurrentCards) {
     EXPECT_FALSE(V.Contains(120, 50 + 36 + 69));
 }
 
-TEST(StackBase, OverlapsCountsTouchingEdges) {
-    StackTable T;
-    TPile A(T.Game(), 100, 100);
-    const std::tuple<int, int, bool> Others[] = {
-        {151, 100, true}, {152, 100, false}, {49, 100, true},   {48, 100, false},
-        {100, 168, true}, {100, 169, false}, {100, 32, true},   {100, 31, false},
-        {120, 120, true}, {151, 168, true},  {152, 169, false},
-    };
-    for (auto [X, Y, Expected] : Others) {
-        TPile B(T.Game(), X, Y);
-        EXPECT_EQ(A.Overlaps(B), Expected) << X << "," << Y;
-        EXPECT_EQ(B.Overlaps(A), Expected) << X << "," << Y;
-    }
-    TPile Hidden(T.Game(), 120, 120);
-    Hidden.ShowFlags = sfHidden;
-    EXPECT_FALSE(A.Overlaps(Hidden));
-    EXPECT_FALSE(Hidden.Overlaps(A));
-}
-
 TEST(StackBase, ShowFlagTests) {
     StackTable T;
     TPile P(T.Game(), 0, 0);
@@ -318,30 +290,6 @@ TEST(StackBase, ShowFlagTests) {
     P.RuleFlags = 0x620;
     EXPECT_TRUE(P.HasRule(0x600));
     EXPECT_FALSE(P.HasRule(0x601));
-}
-
-TEST(IntStack, PushGetContainsClear) {
-    TIntStk S;
-    EXPECT_EQ(S.GetCount(), 0);
-    EXPECT_FALSE(S.Contains(0));
-    S.Push(7);
-    S.Push(3);
-    EXPECT_EQ(S.GetCount(), 2);
-    EXPECT_EQ(S.Get(0), 7);
-    EXPECT_EQ(S.Get(1), 3);
-    EXPECT_EQ(S.Get(-1), 0);
-    EXPECT_TRUE(S.Contains(3));
-    EXPECT_FALSE(S.Contains(4));
-    S.Clear();
-    EXPECT_FALSE(S.Contains(7)) << "only the first Count items are searched";
-}
-
-TEST(IntStack, HoldsAHundredAndOneAndIgnoresMore) {
-    TIntStk S;
-    for (int I = 0; I < 105; ++I) S.Push(I);
-    EXPECT_EQ(S.GetCount(), TIntStk::Capacity);
-    EXPECT_EQ(S.Get(100), 100);
-    EXPECT_FALSE(S.Contains(101));
 }
 
 } // namespace

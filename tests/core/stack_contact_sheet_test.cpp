@@ -27,7 +27,6 @@ TEST(StackContactSheet, OneStackOfEveryKind) {
         if (S->HasCountLabel()) S->UpdateLabelRect();
         for (int I = 0; I < 5; ++I) S->Push(T.NewCard(I == 1));
     }
-    T.Game().ComputeOverlaps();
     T.Game().ClearTable(T.Table());
     for (TStack* S : T.Game().DrawOrder) S->Draw(T.Table(), true);
     TCanvas& C = T.Table();

@@ -322,54 +322,6 @@ TEST(FanHitTest, WorkedExamples) {
     EXPECT_EQ(L->CardAt(300 - 30 + W + 20, 80), L->Cards[0]);
 }
 
-// EraseRange(1, 2) and CopyToScreen after one card was taken off, with three cards left.
-struct RectCase {
-    char Letter;
-    TRect Erase;
-    int EraseEdge;
-    bool Copies;
-    TRect Copy;
-};
-
-const RectCase Rects[] = {
-    {'J', {212, 150, 275, 218}, 212, true, {200, 150, 299, 218}},
-    {'K', {188, 150, 212, 218}, 188, true, {164, 150, 200, 218}},
-    {'L', {176, 150, 239, 218}, 176, false, {}},
-    {'M', {200, 150, 263, 218}, 200, true, {251, 150, 287, 218}},
-    {'3', {200, 150, 263, 218}, 200, true, {251, 150, 287, 218}},
-    {'W', {200, 162, 251, 242}, 162, false, {}},
-    {'X', {200, 138, 251, 218}, 138, true, {200, 114, 251, 150}},
-    {'Y', {200, 126, 251, 206}, 126, false, {}},
-    {'Z', {200, 150, 251, 230}, 150, true, {200, 218, 251, 254}},
-};
-
-TEST(FanRects, EraseRangeFillsItsRectangleGreen) {
-    for (const RectCase& C : Rects) {
-        SCOPED_TRACE(KindOf(C.Letter).Name);
-        StackTable T;
-        auto F = MakeFan(T, C.Letter, 3);
-        T.TableImage().fill(White);
-        EXPECT_EQ(F->EraseRange(T.Table(), 1, 2), C.EraseEdge);
-        EXPECT_EQ(ToString(AreaOf(T.TableImage(), TableGreen)), ToString(C.Erase));
-        EXPECT_TRUE(AllPixels(T.TableImage(), C.Erase, TableGreen));
-    }
-}
-
-TEST(FanRects, CopyToScreenCopiesWhatChangedBesideTheLiftedCards) {
-    const QRgb Blue = 0xFF0000FF;
-    for (const RectCase& C : Rects) {
-        SCOPED_TRACE(KindOf(C.Letter).Name);
-        StackTable T;
-        auto F = MakeFan(T, C.Letter, 3);
-        T.TableImage().fill(Blue);
-        QImage& Screen = T.T.Host.ScreenImage;
-        Screen.fill(White);
-        EXPECT_EQ(F->CopyToScreen(T.T.Host.Screen, T.TableImage(), 1), C.Copies);
-        EXPECT_EQ(ToString(AreaOf(Screen, Blue)), ToString(C.Copy));
-        EXPECT_TRUE(!C.Copies || AllPixels(Screen, C.Copy, Blue));
-    }
-}
-
 // Run images of cards 0..2 of a fan of three.
 struct RunCase {
     char Letter;
@@ -379,28 +331,6 @@ struct RunCase {
 const RunCase Runs[] = {{'J', 200, 150}, {'K', 176, 150}, {'L', 176, 150},
                         {'M', 200, 150}, {'3', 200, 150}, {'W', 200, 150},
                         {'X', 200, 126}, {'Y', 200, 126}, {'Z', 200, 150}};
-
-TEST(FanRunImage, PrepareSizesTheImageAndPaintsItGreenWithAnOutline) {
-    for (const RunCase& C : Runs) {
-        SCOPED_TRACE(KindOf(C.Letter).Name);
-        StackTable T;
-        auto F = MakeFan(T, C.Letter, 3);
-        QImage Image(640, 300, QImage::Format_RGB32);
-        Image.fill(White);
-        int X = 0, Y = 0;
-        const int Length = F->PrepareRunImage(Image, 0, 0, T.Table(), X, Y, 0, 2);
-        const int Long = (F->IsHorizontal() ? W : H) + 2 * S;
-        EXPECT_EQ(Length, Long);
-        EXPECT_EQ(std::pair(X, Y), std::pair(C.Left, C.Top));
-        const QSize Size = F->IsHorizontal() ? QSize(Long, H) : QSize(W, Long);
-        ASSERT_EQ(Image.size(), Size);
-        const TRect Inside{1, 1, Size.width() - 1, Size.height() - 1};
-        EXPECT_TRUE(AllPixels(Image, Inside, TableGreen));
-        EXPECT_EQ(AreaOf(Image, Black), (TRect{0, 0, Size.width(), Size.height()}));
-        EXPECT_TRUE(AllPixels(Image, TRect{0, 0, Size.width(), 1}, Black));
-        EXPECT_TRUE(AllPixels(Image, TRect{0, 0, 1, Size.height()}, Black));
-    }
-}
 
 // Card 0 face down, then two face-up cards: drawn one spacing apart from the image's
 // start, card 0 first, whichever way the fan grows on the table.

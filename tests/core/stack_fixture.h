@@ -35,9 +35,7 @@ public:
         const int Area = Height - TGame::CaptionAllowance;
         ResizeImage(G.TableBitmap, Width, Area);
         ResizeImage(G.HRunImage, Width, CardH);
-        ResizeImage(G.HScratch, Width, CardH);
         ResizeImage(G.VRunImage, CardW, Area);
-        ResizeImage(G.VScratch, CardW, Area);
     }
 
     TGame& Game() { return *T.G; }

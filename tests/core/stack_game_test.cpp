@@ -1,5 +1,5 @@
-// How the game keeps its stacks: draw order, overlap lists, dirty marking and the redraw
-// of everything lying over a stack that was drawn again.
+// How the game keeps its stacks: draw order, and the redraw of everything lying where a
+// changed stack was and is.
 #include "tests/core/stack_fixture.h"
 
 #include <vector>
@@ -9,12 +9,6 @@ namespace {
 std::vector<int> Order(const TGame& G) {
     std::vector<int> V;
     for (const TStack* S : G.DrawOrder) V.push_back(S->Index);
-    return V;
-}
-
-std::vector<int> Items(const TIntStk& L) {
-    std::vector<int> V;
-    for (int I = 0; I < L.GetCount(); ++I) V.push_back(L.Get(I));
     return V;
 }
 
@@ -50,74 +44,6 @@ TEST(GameStacks, RangeIdleAndBusy) {
     EXPECT_FALSE(G.RangeBusy(NoStack, NoStack));
 }
 
-// Three piles overlapping one another on layers 0, 1 and 0, a fourth apart on layer 1.
-class Overlapping : public ::testing::Test {
-protected:
-    StackTable T;
-    TGame& G = T.Game();
-    TStack* A = T.Add(new TPile(T.Game(), 100, 100), 0);
-    TStack* B = T.Add(new TPile(T.Game(), 120, 120), 1);
-    TStack* C = T.Add(new TPile(T.Game(), 140, 140), 0);
-    TStack* D = T.Add(new TPile(T.Game(), 400, 100), 1);
-};
-
-TEST_F(Overlapping, ComputeOverlapsLinksLowerAndUpperLayersOnly) {
-    G.ComputeOverlaps();
-    EXPECT_EQ(Items(A->Above), (std::vector<int>{1}));
-    EXPECT_EQ(Items(C->Above), (std::vector<int>{1}));
-    EXPECT_EQ(Items(B->Below), (std::vector<int>{0, 2}));
-    EXPECT_TRUE(A->Below.GetCount() == 0 && B->Above.GetCount() == 0);
-    EXPECT_FALSE(A->Above.Contains(2)) << "same layer: never listed";
-    EXPECT_EQ(D->Above.GetCount() + D->Below.GetCount(), 0);
-}
-
-TEST_F(Overlapping, HiddenStacksAreNeverListed) {
-    B->ShowFlags = sfHidden;
-    G.ComputeOverlaps();
-    for (TStack* S : {A, B, C}) EXPECT_EQ(S->Above.GetCount() + S->Below.GetCount(), 0);
-}
-
-TEST_F(Overlapping, AddOverlapsAddsWhatIsMissingOnce) {
-    G.ComputeOverlaps();
-    D->SetPosition(130, 130, 0); // moves over A and C
-    D->UpdateBounds();
-    G.AddOverlaps(*D);
-    G.AddOverlaps(*D);
-    EXPECT_EQ(Items(D->Below), (std::vector<int>{0, 2}));
-    EXPECT_EQ(Items(A->Above), (std::vector<int>{1, 3}));
-    EXPECT_EQ(Items(C->Above), (std::vector<int>{1, 3}));
-    G.AddOverlaps(*A);
-    EXPECT_EQ(Items(A->Above), (std::vector<int>{1, 3}));
-    EXPECT_EQ(Items(B->Below), (std::vector<int>{0, 2}));
-}
-
-TEST_F(Overlapping, MarkDirtyTellsWhetherAnythingWasNewlyMarked) {
-    TIntStk L;
-    L.Push(0);
-    L.Push(3);
-    EXPECT_TRUE(G.MarkDirty(L));
-    EXPECT_TRUE(A->Dirty && D->Dirty);
-    EXPECT_FALSE(B->Dirty);
-    EXPECT_FALSE(G.MarkDirty(L));
-    L.Push(77); // no such stack
-    EXPECT_FALSE(G.MarkDirty(L));
-}
-
-TEST(GameStacks, PropagateDirtyReachesEverythingAboveInChains) {
-    StackTable T;
-    TGame& G = T.Game();
-    TStack* Bottom = T.Add(new TPile(T.Game(), 100, 100), 0);
-    TStack* Middle = T.Add(new TPile(T.Game(), 110, 110), 1);
-    TStack* Top = T.Add(new TPile(T.Game(), 120, 120), 2);
-    TStack* Apart = T.Add(new TPile(T.Game(), 400, 100), 3);
-    G.ComputeOverlaps();
-    Bottom->Dirty = true;
-    G.PropagateDirty();
-    EXPECT_TRUE(Middle->Dirty);
-    EXPECT_TRUE(Top->Dirty);
-    EXPECT_FALSE(Apart->Dirty);
-}
-
 TEST(GameStacks, ResetAndDealClearEveryStack) {
     StackTable T;
     TGame& G = T.Game();
@@ -125,7 +51,6 @@ TEST(GameStacks, ResetAndDealClearEveryStack) {
     TStack* V = T.Add(new V_Stack_FwdNorm(T.Game(), 100, 0), 1);
     T.Fill(*P, 3);
     T.Fill(*V, 3);
-    G.ComputeOverlaps();
     P->Busy = 2;
     P->Counter = 4;
     G.DealCount = 3;
@@ -172,35 +97,17 @@ void Refresh(StackTable& T, TStack& S) {
     T.Game().RedrawDirty(T.Table());
 }
 
-TEST(GameRedraw, StackDrawnAgainMarksTheStacksAboveItDirty) {
+TEST(GameRedraw, StackDrawnAgainGetsTheStacksOverItDrawnOnTop) {
     StackTable T;
     TStack* Lower = T.Add(new TPile(T.Game(), 100, 100), 0);
     TStack* Upper = T.Add(new TPile(T.Game(), 130, 130), 1);
     T.Fill(*Lower, 1);
     T.Fill(*Upper, 1);
-    T.Game().ComputeOverlaps();
     T.Game().RedrawDirty(T.Table());
-    for (TStack* S : T.Game().DrawOrder) S->Draw(T.Table(), true);
-    EXPECT_FALSE(Upper->Dirty);
     Lower->Push(T.NewCard(true));
     Lower->Draw(T.Table(), true);
-    EXPECT_TRUE(Upper->Dirty);
-    T.Game().RedrawDirty(T.Table());
-    EXPECT_FALSE(Upper->Dirty);
+    EXPECT_FALSE(Lower->Changed);
     EXPECT_TRUE(T.TableImage() == FullDraw(T)) << "the upper pile lies over the lower again";
-}
-
-TEST(GameRedraw, FanMarksAboveDirtyOnlyWhenDrawnForAChange) {
-    StackTable T;
-    TStack* Fan = T.Add(KindOf('W').Make(T.Game(), 100, 100), 0);
-    TStack* Pile = T.Add(new TPile(T.Game(), 120, 150), 1);
-    T.Fill(*Fan, 2);
-    T.Game().ComputeOverlaps();
-    Fan->Draw(T.Table(), false);
-    EXPECT_FALSE(Pile->Dirty);
-    Fan->Push(T.NewCard());
-    Fan->Draw(T.Table(), true);
-    EXPECT_TRUE(Pile->Dirty);
 }
 
 TEST(GameRedraw, FanGrowingOverAnotherStackGetsItRedrawnOnTop) {
@@ -209,13 +116,9 @@ TEST(GameRedraw, FanGrowingOverAnotherStackGetsItRedrawnOnTop) {
     TStack* Pile = T.Add(new TPile(T.Game(), 110, 200), 1);
     T.Fill(*Pile, 1);
     T.Fill(*Fan, 1);
-    T.Game().ComputeOverlaps();
-    EXPECT_EQ(Fan->Above.GetCount(), 0);
     for (TStack* S : T.Game().DrawOrder) S->Draw(T.Table(), true);
     T.Fill(*Fan, 9); // now reaches y = 50 + 9 x 12 + 68 = 226
     Refresh(T, *Fan);
-    EXPECT_TRUE(Fan->Above.Contains(Pile->Index));
-    EXPECT_TRUE(Pile->Below.Contains(Fan->Index));
     EXPECT_TRUE(T.TableImage() == FullDraw(T));
 }
 
@@ -225,7 +128,6 @@ TEST(GameRedraw, ShrinkingFanOverAStackRedrawsItAndThenItself) {
     TStack* Fan = T.Add(KindOf('W').Make(T.Game(), 110, 40), 1);
     T.Fill(*Pile, 1);
     T.Fill(*Fan, 6); // down to y = 40 + 60 + 68 = 168, over the pile
-    T.Game().ComputeOverlaps();
     for (TStack* S : T.Game().DrawOrder) S->Draw(T.Table(), true);
     for (int I = 0; I < 3; ++I) Fan->Pop();
     Refresh(T, *Fan);
@@ -241,11 +143,44 @@ TEST(GameRedraw, EmptiedPileRedrawsWhatLayBelowIt) {
     TStack* Pile = T.Add(new TPile(T.Game(), 100, 110), 1);
     T.Fill(*Fan, 6);
     T.Fill(*Pile, 1);
-    T.Game().ComputeOverlaps();
     for (TStack* S : T.Game().DrawOrder) S->Draw(T.Table(), true);
     Pile->Pop();
     Refresh(T, *Pile);
     EXPECT_TRUE(T.TableImage() == FullDraw(T));
+}
+
+// Two columns on one layer, the second over the first (as in a small window): what one of
+// them gives up shows the other again, and what it takes is drawn over the other.
+TEST(GameRedraw, StacksOfOneLayerLyingOverEachOtherAreRedrawnTogether) {
+    StackTable T;
+    TStack* Left = T.Add(KindOf('W').Make(T.Game(), 100, 50), 1);
+    TStack* Right = T.Add(KindOf('W').Make(T.Game(), 130, 80), 1);
+    T.Fill(*Left, 8);
+    T.Fill(*Right, 2);
+    T.Game().RedrawDirty(T.Table());
+    for (int I = 0; I < 5; ++I) Left->Pop();
+    Refresh(T, *Left);
+    EXPECT_TRUE(T.TableImage() == FullDraw(T));
+    T.Fill(*Right, 3);
+    T.Fill(*Left, 6);
+    Refresh(T, *Left);
+    EXPECT_TRUE(T.TableImage() == FullDraw(T));
+}
+
+// A card turned face up is drawn on a clean ground: nothing of its back stays at its
+// rounded corners, whether the table shows green or another card there.
+TEST(GameRedraw, TurnedCardShowsNothingOfItsBackAtItsCorners) {
+    for (int Cards : {1, 3}) {
+        StackTable T;
+        TStack* Fan = T.Add(KindOf('W').Make(T.Game(), 100, 50), 1);
+        T.Fill(*Fan, Cards - 1);
+        Fan->Push(T.NewCard(true));
+        T.Game().RedrawDirty(T.Table());
+        Fan->Top()->FaceDown = false;
+        Fan->SetChanged(true);
+        T.Game().RedrawStack(*Fan);
+        EXPECT_TRUE(T.TableImage() == FullDraw(T)) << Cards << " cards";
+    }
 }
 
 } // namespace

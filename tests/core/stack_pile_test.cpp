@@ -68,7 +68,6 @@ TEST_F(PileTest, GeometryIsTheAnchorForEveryCard) {
     EXPECT_EQ(std::pair(X, Y), std::pair(100, 50));
     EXPECT_TRUE(P->IsHorizontal());
     EXPECT_FALSE(P->IsBackward());
-    EXPECT_FALSE(P->CopyToScreen(T.T.Host.Screen, Table(), 1));
 }
 
 TEST_F(PileTest, DrawShowsTheTopCard) {
@@ -108,10 +107,8 @@ TEST_F(PileTest, EmptiedPileErasesOnceThenDrawsNothing) {
     P->Draw(T.Table(), true);
     EXPECT_TRUE(AllPixels(Table(), Area, TableGreen));
     EXPECT_EQ(P->DrawnCount, 0);
-    // Whatever another stack left there now stays.
+    // Drawn again while empty it draws nothing: what lies there shows.
     Paint(Area, White);
-    Redraw();
-    EXPECT_TRUE(AllPixels(Table(), Area, White));
     P->Draw(T.Table(), false);
     EXPECT_TRUE(AllPixels(Table(), Area, White));
 }
@@ -162,11 +159,6 @@ TEST_F(PileTest, RunImageIsTheTopCard) {
     Image.fill(TableGreen);
     int X = 0, Y = 0;
     EXPECT_EQ(P->DrawRun(Image, 0, 0, X, Y, 0, 0), 51);
-    EXPECT_EQ(std::pair(X, Y), std::pair(100, 50));
-    EXPECT_EQ(Image, FaceOf(P->Top()));
-    Image.fill(TableGreen);
-    X = Y = 0;
-    EXPECT_EQ(P->PrepareRunImage(Image, 0, 0, T.Table(), X, Y, 1, 1), 51);
     EXPECT_EQ(std::pair(X, Y), std::pair(100, 50));
     EXPECT_EQ(Image, FaceOf(P->Top()));
 }

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -95,6 +96,28 @@ TEST_F(FormTest, AKnownPlayerIsNotAsked) {
     EXPECT_TRUE(Runner.Dialogs.isEmpty());
     EXPECT_EQ(G().GetGameIndex(), gnKlondike);
     EXPECT_EQ(Current().Played, 1);
+}
+
+// Dialogs are made when first opened, not at start-up, and then kept with what they hold.
+TEST_F(FormTest, ADialogIsMadeWhenFirstOpenedAndKept) {
+    StartQuiet();
+    Form->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Form->findChildren<QDialog*>().isEmpty());
+    QPointer<QDialog> First;
+    Runner.Scripts.push_back([&First](QDialog& D) {
+        First = &D;
+        static_cast<TChooseDlg&>(D).ChoiceEdit->setText("123");
+    });
+    Form->Menu.ChooseDealMItm->trigger();
+    QString Kept;
+    Runner.Scripts.push_back([&](QDialog& D) {
+        EXPECT_EQ(&D, First.data());
+        Kept = static_cast<TChooseDlg&>(D).ChoiceEdit->text();
+    });
+    Form->Menu.ChooseDealMItm->trigger();
+    EXPECT_EQ(Kept, "123");
+    EXPECT_EQ(Form->findChildren<QDialog*>().size(), 1);
 }
 
 TEST_F(FormTest, ADamagedSettingsFileIsToldOnce) {

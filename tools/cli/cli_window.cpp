@@ -7,6 +7,8 @@
 TCliWindow::TCliWindow() {
     DealRand = &Rand;
     G = std::make_unique<TGame>(GameTable, Host, StartWidth, StartHeight);
+    // Nobody looks until a picture is asked for.
+    G->SetDrawing(false);
     Game = G.get();
     Deals = std::make_unique<TDealCommands>(*G, Rand);
 }

@@ -18,9 +18,19 @@ bool IsDecimal(const QString& Text) {
     return Pattern.match(Text).hasMatch();
 }
 
+// Made once: making a pattern costs more than playing a deal.
+const QRegularExpression& Blank() {
+    static const QRegularExpression Pattern(QStringLiteral("\\s"));
+    return Pattern;
+}
+const QRegularExpression& Blanks() {
+    static const QRegularExpression Pattern(QStringLiteral("\\s+"));
+    return Pattern;
+}
+
 // What follows the command word on a line.
 QString RestOf(const QString& Line) {
-    const qsizetype Gap = Line.indexOf(QRegularExpression(QStringLiteral("\\s")));
+    const qsizetype Gap = Line.indexOf(Blank());
     return Gap < 0 ? QString() : Line.mid(Gap).trimmed();
 }
 
@@ -120,11 +130,13 @@ bool TScript::GameNumber(const QString& Text, int& Number) {
     return Number >= 0 || Fail("unknown game '" + Text + "'");
 }
 
+// The table is drawn for the picture, and then again only for the next one.
 bool TScript::WritePng(const QString& File) {
     if (File.isEmpty()) return Fail(QStringLiteral("missing argument"));
-    if (!W.GetHost().ScreenImage.save(File, "PNG"))
-        return Fail("cannot write the picture '" + File + "'");
-    return true;
+    W.GetGame().SetDrawing(true);
+    const bool Saved = W.GetHost().ScreenImage.save(File, "PNG");
+    W.GetGame().SetDrawing(false);
+    return Saved || Fail("cannot write the picture '" + File + "'");
 }
 
 namespace {
@@ -145,7 +157,7 @@ const QHash<QString, void (TCliWindow::*)()>& MenuCommands() {
 } // namespace
 
 bool TScript::Command(const QString& Line) {
-    QStringList Args = Line.split(QRegularExpression(QStringLiteral("\\s+")));
+    QStringList Args = Line.split(Blanks());
     const QString Name = Args.takeFirst();
     if (Name == "tick") return Tick(Args);
     bool Done = false;
