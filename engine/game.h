@@ -72,7 +72,7 @@ public:
     int PlayerIndex = 0;
 
     // Rows are the games it can play, by game number; Width x Height is the window's outer
-    // size, as TableWidth x TableHeight.
+    // size, as TableWidth x TableHeight. Sizes beyond MaxTableExtent are taken as that.
     TGame(const TGameRows& Rows, TGameHost& Host, int Width, int Height);
     ~TGame();
     TGame(const TGame&) = delete;
@@ -187,6 +187,7 @@ private:
     void RecomputeScore();
     void PrepareRenderer();
     void ResizeBitmaps(int TableAreaHeight);
+    void FitTableSize();
 
     const TGameRows* Rows;
     TGameHost* Host;

@@ -563,6 +563,39 @@ TEST_F(FormTest, TheSessionEndingClosesAndSaves) {
     EXPECT_TRUE(ReadIni().contains("Klondike=0 1 0\n"));
 }
 
+// A signal that comes while cards fly: the window closes with the deal played, and saves.
+TEST_F(FormTest, TheSessionEndingWhileCardsFlySaves) {
+    WriteQuietIni({}, true);
+    Start();
+    Form->show();
+    bool Flying = false;
+    for (int Deal = 1; Deal < 200 && !Flying; ++Deal) {
+        DealRand->SetSeed(uint32_t(Deal));
+        Form->Menu.NewMItm->trigger();
+        Click(Centre(G(), G().StockIdx));
+        Flying = G().IsAnimating();
+    }
+    ASSERT_TRUE(Flying);
+    const int Played = Current().Played;
+    Form->RequestClose();
+    EXPECT_FALSE(Form->isVisible());
+    EXPECT_TRUE(ReadIni().contains(QString("Klondike=0 %1 0\n").arg(Played).toUtf8()))
+        << ReadIni().toStdString();
+    Form.reset(); // the game goes with cards still in flight
+    Start();
+    EXPECT_EQ(Record(0, gnKlondike).Played, Played + 1);
+}
+
+TEST_F(FormTest, AWindowFromADamagedFileIsNoLargerThanTheLargestTable) {
+    WriteQuietIni("[Window]\nxpos=2147483647\nwidth=2147483647\nheight=2147483647\n");
+    Start();
+    EXPECT_EQ(G().TableWidth, MaxTableExtent);
+    EXPECT_EQ(G().TableHeight, MaxTableExtent);
+    EXPECT_LE(Form->width(), MaxTableExtent);
+    Form->close();
+    EXPECT_TRUE(ReadIni().contains("width=8192\n")) << ReadIni().toStdString();
+}
+
 TEST_F(FormTest, TheSessionEndingWhileADialogIsOpenClosesItFirst) {
     StartQuiet();
     Form->show();
