@@ -7,6 +7,7 @@
 #include "cards/deck.h"
 #include "cards/rand.h"
 #include "stacks/stack.h"
+#include "store/safe_write.h"
 #include "ui/card_back_dlg.h"
 #include "ui/choose_dlg.h"
 #include "ui/game_menu.h"
@@ -531,6 +532,26 @@ TEST_F(FormTest, AFailedSaveIsTold) {
     ASSERT_EQ(Runner.Messages.size(), 1);
     EXPECT_EQ(Runner.Messages[0], "Quellmoor Error: Couldn't write to the INI file.");
     EXPECT_FALSE(Runner.Details[0].isEmpty());
+}
+
+// A disk that fails as the file is written: told once, and the old file stays.
+TEST_F(FormTest, AFailingDiskIsToldOnceAndTheOldFileStays) {
+    StartQuiet();
+    const QByteArray Old = ReadIni();
+    PlayOnce();
+    FileOps().Fsync = [](int) {
+        errno = EIO;
+        return -1;
+    };
+    Form->close();
+    FileOps() = SystemFileOps();
+    ASSERT_EQ(Runner.Messages, QStringList{"Quellmoor Error: Couldn't write to the INI file."});
+    EXPECT_TRUE(Runner.Details[0].contains("Input/output error"))
+        << Runner.Details[0].toStdString();
+    EXPECT_EQ(ReadIni(), Old);
+    Form.reset();
+    Start();
+    EXPECT_EQ(Current().Played, 1); // the deal of the lost run is not there; this one is
 }
 
 // Nobody is there to answer a message box when the session ends: the failure is logged.
