@@ -26,7 +26,7 @@ class TStack;
 // game_select.cpp (choosing a game, fitting it to the window, starting a deal),
 // game_draw.cpp, game_input.cpp (mouse actions and end of game), game_history.cpp (undo,
 // redo, bookmarks) and game_motion.cpp (the animation tick).
-class TGame : public TStackTable {
+class TGame final : public TStackTable {
 public:
     static constexpr int CaptionAllowance = 41; // caption and menu bar above the table
     static constexpr int ScoreBoxWidth = 120, ScoreBoxHeight = 30;

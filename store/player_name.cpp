@@ -43,6 +43,9 @@ QString NormalisePlayerName(const QString& Name, int MaxLength) {
             continue; // half of a pair: not text
         if (IsNonCharacter(U)) continue;
         const char32_t H = Holdable(U);
+        // Blanks in front go (as trimming takes them), so a cut name is empty only when the
+        // whole name is.
+        if (Out.isEmpty() && QChar::isSpace(H)) continue;
         ++Length;
         Out.append(QString::fromUcs4(&H, 1));
     }

@@ -53,6 +53,7 @@ TEST(PlayerName, NamesAreCutByCharactersNeverInsideOne) {
     EXPECT_FALSE(Cut.back().isHighSurrogate());
     EXPECT_EQ(NormalisePlayerName("Annabel", 3), "Ann");
     EXPECT_EQ(NormalisePlayerName("An  bel", 3), "An");
+    EXPECT_EQ(NormalisePlayerName(" \x01\tAnnabel", 3), "Ann"); // blanks in front do not count
 }
 
 TEST(PlayerName, SectionNamesMatchWithOnlyAToZFolded) {

@@ -122,7 +122,7 @@ bool TScript::GameNumber(const QString& Text, int& Number) {
 
 bool TScript::WritePng(const QString& File) {
     if (File.isEmpty()) return Fail(QStringLiteral("missing argument"));
-    if (!W.GetHost().ScreenImage.save(File, "PNG"))
+    if (!SavePicture(W.GetHost().ScreenImage, File))
         return Fail("cannot write the picture '" + File + "'");
     return true;
 }
