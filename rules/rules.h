@@ -175,6 +175,20 @@ void ScroogeDeal();
 void FlipFlopDeal();
 void PolyandryDeal();
 void InterregnumDeal();
+TMve* CalculationClick(TCard* Card);
+TMve* CalculationCheck(TMve* Move);
+TMve* SirTommyClick(TCard* Card);
+TMve* SirTommyCheck(TMve* Move);
+TMve* StrategyClick(TCard* Card);
+TMve* StrategyCheck(TMve* Move);
+TMve* SultanClick(TCard* Card);
+TMve* ScroogeClick(TCard* Card);
+TMve* FlipFlopClick(TCard* Card);
+TMve* FlipFlopCheck(TMve* Move);
+TMve* PolyandryClick(TCard* Card);
+TMve* PolyandryCheck(TMve* Move);
+TMve* InterregnumClick(TCard* Card);
+TMve* InterregnumCheck(TMve* Move);
 TMve* StrategyAuto(TCanvas& Canvas);
 TMve* SirTommyAuto(TCanvas& Canvas);
 TMve* PolyandryAuto(TCanvas& Canvas);
@@ -204,7 +218,18 @@ int SpiderEnd();
 int WillOWispEnd();
 
 // --- Pairing, discarding and grid games (pairing_games.cpp) ---
+// The stack of the first card of a Pyramid pair the player has picked, 0 when none.
 extern thread_local constinit int PyramidPick;
+// Cat's Cradle: for each cell c of the grid (stack TableauLo + c, four cells a row), the
+// stacks on either diagonal through it, ended by 0.
+extern const std::array<std::array<int, 6>, 16> Diagonals;
+TMve* AccordionClick(TCard* Card);
+TMve* AccordionCheck(TMve* Move);
+TMve* IdiotClick(TCard* Card);
+TMve* PyramidClick(TCard* Card);
+TMve* GapsClick(TCard* Card);
+TMve* CatsCradleClick(TCard* Card);
+TMve* CatsCradleCheck(TMve* Move);
 void IdiotDeal();
 void PyramidDeal();
 void GolfDeal();

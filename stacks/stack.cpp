@@ -9,6 +9,7 @@ namespace {
 // The default spacing, in pixels, never exceeds this; neither does a vertical spacing.
 constexpr int SpacingCap = 22;
 constexpr int DesignSpacing = 12;
+constexpr QRgb SelectedColour = 0xFF0050FF; // a strong blue, plain on white and on green
 } // namespace
 
 TStack::TStack(TStackTable& Table, int X, int Y) : X(X), Y(Y), Table(Table) {
@@ -256,6 +257,12 @@ void TStack::ShowCard(TCanvas& Canvas, const TCard* Card, bool Stretch, int PX, 
         Table.Renderer.StretchCard(Canvas, *Card, PeekRect(PX, PY));
     else
         Table.Renderer.DrawCard(Canvas, *Card, PX, PY);
+    if (!(ShowFlags & sfSelected) || Stretch || Count == 0 || Card != Cards.back()) return;
+    // Inside the card's own outline, so that drawing the card again wipes it.
+    for (int In = 1; In <= 2; ++In)
+        Canvas.RoundRect(
+            TRect{PX + In, PY + In, PX + Table.CardWidth - In, PY + Table.CardHeight - In},
+            Table.Renderer.CornerWidth, Table.Renderer.CornerHeight, SelectedColour, nullptr);
 }
 
 // The enlarged card is centred on the card's own place.

@@ -28,3 +28,5 @@ enum : int {
 // Show flags: how the stack is drawn. sfPlain means none of the others: a bit of no meaning
 // of its own, which a stack shows until its game's table sets its flags.
 enum : int { sfEmptyMark = 1, sfHidden = 2, sfFaceDown = 4, sfCountLabel = 8, sfPlain = 16 };
+// Set and cleared at run time by a rule: the top card is outlined as the card the player picked.
+enum : int { sfSelected = 32 };

@@ -9,8 +9,8 @@
 // Random play on one game: presses, double clicks and drags of random cards onto random
 // stacks, half of the time while the cards of the automatic moves before are still in
 // flight. No action may lose or duplicate a card; a settled table keeps its drawn and
-// committed lists alike; undoing everything gives back the deal. A game family's test file
-// instantiates it with its games.
+// committed lists alike; undoing everything gives back the deal, or the table as a redeal
+// that cleared the history left it. A game family's test file instantiates it with its games.
 class MonkeyTest : public TRulesTest, public ::testing::WithParamInterface<int> {
 protected:
     std::string Table() {
@@ -18,20 +18,37 @@ protected:
         for (int I = 0; I < G.StackCount; ++I) Out += Show(I) + "|";
         return Out + std::to_string(G.Score);
     }
-    // Every card of the deck on exactly one committed list, at the place it records.
+    // Every card the deal put out on exactly one committed list, at the place it records.
     void ExpectCommitted(const char* After) {
         int Total = 0;
         for (int I = 0; I < G.StackCount; ++I) {
             const TStack& St = S(I);
-            Total += St.GetCommittedCount();
             for (int P = 0; P < St.GetCommittedCount(); ++P) {
                 const TCard* C = St.Committed[size_t(P)];
                 if (C == BlankCard()) continue;
+                ++Total;
                 ASSERT_EQ(C->AltStackIndex, I) << After;
                 ASSERT_EQ(C->AltStackPos, P) << After;
             }
         }
-        ASSERT_EQ(Total, 52 * G.GetDeckCount()) << After;
+        ASSERT_EQ(Total, Dealt) << After;
+    }
+    // The cards on the table, the blank cards left out (Gaps leaves its Aces out too).
+    int CardsOut() {
+        int N = 0;
+        for (int I = 0; I < G.StackCount; ++I)
+            for (const TCard* C : S(I).Cards) N += C != BlankCard();
+        return N;
+    }
+    // A marker under the first move, which only a rule that clears the history can take away.
+    void MarkHistoryStart() {
+        G.SetBookmark();
+        Start = G.History.Done;
+    }
+    bool HistoryCleared() const {
+        const TMve* Oldest = G.History.Done;
+        while (Oldest && Oldest->QueueNext) Oldest = Oldest->QueueNext;
+        return !(Oldest && Oldest == Start && Oldest->Kind == mkBookmark);
     }
     // A settled table: nothing in flight, the drawn lists as the committed ones.
     void ExpectSettled(const char* After) {
@@ -75,12 +92,21 @@ protected:
     }
     void Play(int GameNo, uint32_t DealNo, int Steps) {
         Deal(GameNo, DealNo);
-        const std::string Opening = Table();
+        Dealt = CardsOut();
+        std::string Opening = Table();
+        MarkHistoryStart();
         std::mt19937 Rng(DealNo * 47 + uint32_t(GameNo));
         for (int Step = 0; Step < Steps && !G.IsGameOver(); ++Step) {
             RandomAction(Rng);
             ++Actions;
             LetTimePass(Rng);
+            if (HistoryCleared()) { // a redeal: undoing everything goes back to here
+                ++Redeals;
+                Land();
+                Opening = Table();
+                G.History.Clear();
+                MarkHistoryStart();
+            }
             if (G.GetMotions().Count > 0) {
                 ++InFlight;
                 ExpectCommitted("an action with cards in flight");
@@ -88,7 +114,7 @@ protected:
                 ExpectSettled("an action");
             }
             if (HasFatalFailure()) return;
-            MostMoves = std::max(MostMoves, G.History.Count);
+            MostMoves = std::max(MostMoves, G.History.Count - 1);
         }
         Land();
         if (G.IsGameOver()) return;
@@ -97,6 +123,9 @@ protected:
         EXPECT_EQ(Table(), Opening) << "game " << GameNo << " deal " << DealNo;
     }
 
+    int Dealt = 0;
+    const TMve* Start = nullptr;
+    int Redeals = 0;
     int MostMoves = 0;
     int Actions = 0;
     int InFlight = 0; // actions after which cards were still in flight

@@ -17,6 +17,7 @@
 #include "tools/cli/cli_window.h"
 #include "tools/cli/position.h"
 #include "tools/cli/script.h"
+#include "tools/solve/pairing_candidates.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -31,7 +32,8 @@ namespace {
 
 class TSolver {
 public:
-    TSolver(int GameNo, uint32_t DealNo, long Budget) : GameNo(GameNo), Budget(Budget) {
+    TSolver(int GameNo, uint32_t DealNo, long Budget)
+        : GameNo(GameNo), DealNo(DealNo), Budget(Budget) {
         W.OpenDeal(GameNo, DealNo);
     }
 
@@ -54,14 +56,29 @@ private:
         return Key() != Before;
     }
 
-    void TakeBack(int Count) {
+    void TakeBack(int Count, const std::string& Here) {
         G().SetGameOver(false); // the search goes on after a lost line of play
         while (G().History.Count > Count) W.Undo();
+        if (Key() != Here) Replay(); // a redeal cleared the history on the way
     }
 
-    std::string Key() { return Position(G()).join('\n').toStdString(); }
+    void Replay() {
+        W.OpenDeal(GameNo, DealNo);
+        for (const QString& Line : Moves) {
+            QString Text = Line + "\n";
+            QTextStream In(&Text);
+            TScript(W).Run(In);
+        }
+    }
+
+    std::string Key() {
+        QStringList P = Position(G());
+        if (const int D = PairingDiscardPile(GameNo); D != NoStack) P.removeAt(D + 1);
+        return P.join('\n').toStdString();
+    }
 
     std::vector<QString> Candidates() {
+        if (std::vector<QString> C; PairingCandidates(G(), GameNo, C)) return C;
         if (GameNo == gnKlondike) return KlondikeCandidates();
         if (GameNo == gnGolf) return GolfCandidates();
         return GenericCandidates();
@@ -182,13 +199,13 @@ private:
         const int Count = G().History.Count;
         for (const QString& Line : Candidates()) {
             if (!Play(Line, Here)) {
-                TakeBack(Count);
+                TakeBack(Count, Here);
                 continue;
             }
             Moves.push_back(Line);
             if (Search(Depth + 1)) return true;
             Moves.pop_back();
-            TakeBack(Count);
+            TakeBack(Count, Here);
             if (Nodes > Budget) return false;
         }
         return false;
@@ -196,6 +213,7 @@ private:
 
     TCliWindow W;
     int GameNo;
+    uint32_t DealNo;
     long Budget;
     std::set<std::string> Seen;
     std::vector<QString> Moves;
