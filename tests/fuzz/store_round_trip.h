@@ -3,7 +3,8 @@
 // What the settings file fuzzers ask of everything a load takes in: the save writes it back
 // as a file the next load takes whole, finding the same options (the window corrected as
 // the settings file corrects it), players and counts; and from then on a load and a save
-// write the file as it was.
+// write the file as it was, but for blank lines (SimpleIni drops one of a comment's leading
+// blank lines at each save, which changes nothing that is read).
 #include "fuzz_check.h"
 #include "store/all_stats.h"
 #include "store/ini_file.h"
@@ -29,6 +30,11 @@ inline QByteArray RequireSavedLoadsTheSame(All_Stats& Store, TIniFile& File, TGa
     return Back.Text();
 }
 
+inline QByteArray WithoutBlankLines(QByteArray Text) {
+    while (Text.contains("\n\n")) Text.replace("\n\n", "\n");
+    return Text.startsWith('\n') ? Text.mid(1) : Text;
+}
+
 inline void RequireRoundTrips(All_Stats& Store, TIniFile& File, const TGameOptions& O) {
     const QByteArray Once = RequireSavedLoadsTheSame(Store, File, O);
     if (Once.isEmpty()) return;
@@ -40,7 +46,9 @@ inline void RequireRoundTrips(All_Stats& Store, TIniFile& File, const TGameOptio
     Store2.LoadFrom(Again, O2, Mended);
     TIniFile Twice;
     Twice.Parse(Once);
-    Require(RequireSavedLoadsTheSame(Store2, Twice, O2) == Once, "a load and a save keep the file");
+    Require(WithoutBlankLines(RequireSavedLoadsTheSame(Store2, Twice, O2)) ==
+                WithoutBlankLines(Once),
+            "a load and a save keep the file");
 }
 
 // Options, names and counts as a load may leave them.
