@@ -146,7 +146,7 @@ void All_Stats::KeepUnreadable(const TIniFile& F, const QString& Path) {
 }
 
 void All_Stats::KeepPartlyRead(const TIniFile& F, const QString& Path, const QStringList& Mended) {
-    const QString Why = QStringLiteral("Some of the settings file %1 could not be used as it "
+    const QString Why = QStringLiteral("Part of the settings file %1 could not be used as it "
                                        "stood: %2.")
                             .arg(QuotedPath(Path), Mended.join(QStringLiteral("; ")));
     if (CopyAside(F, Path))
