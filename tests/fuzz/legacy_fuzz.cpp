@@ -10,7 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     TGameOptions O;
     Store.ReadLegacyText(Bytes, O);
     RequireInRange(Store, O, /*Legacy*/ true);
-    TIniFile Fresh; // an import takes the place of the settings file
-    RequireRoundTrips(Store, Fresh, O);
+    // An import takes the place of the settings file. (What a saved file does at later saves
+    // is the settings fuzzer's to find.)
+    TIniFile Fresh;
+    RequireSavedLoadsTheSame(Store, Fresh, O);
     return 0;
 }
