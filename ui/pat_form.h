@@ -127,8 +127,9 @@ private:
     void CreateDialogs();
     void TakeSetup(const TFormSetup& Setup);
     TWindowPos StartBounds() const;
+    static TWindowPos OnDesktop(TWindowPos Bounds);
     void ApplyBounds(const TWindowPos& Bounds);
-    void LoadSettings();
+    void LoadSettings(const TWindowPos& Bounds);
     void CheckCurrentGame();
     void CountPlayed();
     void UncountUnplayed();

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -607,14 +608,25 @@ TEST_F(FormTest, TheSessionEndingWhileCardsFlySaves) {
     EXPECT_EQ(Record(0, gnKlondike).Played, Played + 1);
 }
 
-TEST_F(FormTest, AWindowFromADamagedFileIsNoLargerThanTheLargestTable) {
-    WriteQuietIni("[Window]\nxpos=2147483647\nwidth=2147483647\nheight=2147483647\n");
+TEST_F(FormTest, AWindowFromADamagedFileIsShownOnTheDesktop) {
+    WriteQuietIni("[Window]\nxpos=2147483647\nypos=5\nwidth=2147483647\nheight=2147483647\n");
     Start();
-    EXPECT_EQ(G().TableWidth, MaxTableExtent);
-    EXPECT_EQ(G().TableHeight, MaxTableExtent);
-    EXPECT_LE(Form->width(), MaxTableExtent);
+    const QRect Desk = QGuiApplication::primaryScreen()->availableVirtualGeometry();
+    ASSERT_LT(Desk.width(), MaxTableExtent);
+    EXPECT_EQ(G().TableWidth, Desk.width());
+    EXPECT_EQ(G().TableHeight, Desk.height());
+    EXPECT_EQ(Form->pos(), QPoint(Desk.left(), Desk.top()));
     Form->close();
-    EXPECT_TRUE(ReadIni().contains("width=8192\n")) << ReadIni().toStdString();
+    EXPECT_TRUE(ReadIni().contains(QString("width=%1\n").arg(Desk.width()).toUtf8()))
+        << ReadIni().toStdString();
+}
+
+TEST_F(FormTest, AWindowThatFitsTheDesktopKeepsItsBounds) {
+    WriteQuietIni("[Window]\nxpos=30\nypos=40\nwidth=600\nheight=450\n");
+    Start();
+    EXPECT_EQ(Form->pos(), QPoint(30, 40));
+    EXPECT_EQ(G().TableWidth, 600);
+    EXPECT_EQ(G().TableHeight, 450);
 }
 
 TEST_F(FormTest, TheSessionEndingWhileADialogIsOpenClosesItFirst) {
