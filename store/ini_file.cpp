@@ -58,14 +58,30 @@ QString TextProblem(const QByteArray& Text) {
     return {};
 }
 
-QByteArray WithoutByteOrderMark(const QByteArray& Bytes) {
-    return Bytes.startsWith("\xEF\xBB\xBF") ? Bytes.mid(3) : Bytes;
-}
-
 // The parser ends a line at a carriage return as at a line feed; so does the check, or a
 // line the check passed whole would be read as two.
 QByteArray WithLineFeeds(QByteArray Text) {
     return Text.replace("\r\n", "\n").replace('\r', '\n');
+}
+
+// A byte order mark is dropped where a line begins (after its blanks), as at the start of
+// the file: otherwise a key that begins with one is read as a key here but, saved as the
+// first line of a file, loses its mark and reads as a section or a comment.
+QByteArray WithoutByteOrderMarks(const QByteArray& Text) {
+    static const QByteArray Mark = "\xEF\xBB\xBF";
+    QByteArray Out;
+    Out.reserve(Text.size());
+    bool LineStart = true;
+    for (qsizetype I = 0; I < Text.size(); ++I) {
+        if (LineStart && QByteArrayView(Text).sliced(I).startsWith(Mark)) {
+            I += Mark.size() - 1;
+            continue;
+        }
+        const char C = Text[I];
+        LineStart = C == '\n' || (LineStart && (C == ' ' || C == '\t'));
+        Out += C;
+    }
+    return Out;
 }
 
 } // namespace
@@ -112,7 +128,7 @@ TIniFile::TState TIniFile::Parse(const QByteArray& Bytes) {
         Refuse(Damaged, QStringLiteral("it is far too large"));
         return FileState;
     }
-    const QByteArray Text = WithLineFeeds(WithoutByteOrderMark(Raw));
+    const QByteArray Text = WithoutByteOrderMarks(WithLineFeeds(Raw));
     if (QString Problem = TextProblem(Text); !Problem.isEmpty()) {
         Refuse(Damaged, Problem);
         return FileState;

@@ -97,23 +97,31 @@ TEST_F(StoreFiles, ASaveThatWouldOutgrowWhatALoadAcceptsFailsAndKeepsTheFile) {
     EXPECT_EQ(ConfigFiles(), QStringList{"Qmoor.Ini"});
 }
 
-struct TCarriageCase {
+struct TLinesCase {
     QByteArray Lines;
     bool Refused;
 };
 
-// Carriage returns that are not part of a line end. The parser ends a line at each, so the
-// check before it must too, or the file reads as something other than what was checked and
-// a save writes what the next start refuses.
-TEST_F(StoreFiles, ALoneCarriageReturnEndsALineAndEverySaveLoadsAgain) {
-    const TCarriageCase Cases[] =
-        {
-            {"## \r[; bb\n a=\n", true}, // found by the loader's fuzzer
-            {"\r; b#\r[##\na =\n", true}, {";\r[b\n\n]=\n#[\n", true},
-            {"b\r[=\r]]\n\n]=\n", true},  {"Colour=red\rblue=1\r\n", false},
-            {"[Extra]\rk=v\r", false}, // line ends of an old Macintosh
-        };
-    for (const TCarriageCase& C : Cases) {
+// Carriage returns that are not part of a line end, and byte order marks where a line
+// begins. The parser ends a line at each carriage return, so the check before it must too;
+// and a saved key loses a mark in front when it comes first in the file. Otherwise the file
+// reads as something other than what was checked, and a save writes what the next start
+// refuses.
+TEST_F(StoreFiles, WhatALoadTakesASaveWritesLoadable) {
+    const TLinesCase Cases[] = {
+        {"## \r[; bb\n a=\n", true}, // found by the loader's fuzzer
+        {"\r; b#\r[##\na =\n", true},
+        {";\r[b\n\n]=\n#[\n", true},
+        {"b\r[=\r]]\n\n]=\n", true},
+        {"Colour=red\rblue=1\r\n", false},
+        {"[Extra]\rk=v\r", false},                       // line ends of an old Macintosh
+        {"[]\n\t\t\xEF\xBB\xBF[\tOPTIONS\t=3b\n", true}, // found by the loader's fuzzer
+        {"[]\n\xEF\xBB\xBF;x=1\n", false},
+        {"  \xEF\xBB\xBF"
+         "Colour=red\n",
+         false},
+    };
+    for (const TLinesCase& C : Cases) {
         QDir(ConfigFolder()).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(ConfigFolder()));
         const QByteArray Bytes =
