@@ -105,14 +105,18 @@ TMve* SupermoveCheck(TMve* Move) {
     return GroupDrop(Move, MaxMove[size_t(Empty)]);
 }
 
+int BaseRank() {
+    const TStack& First = Stk(Game->FoundLo);
+    return First.IsEmpty() ? First.GetCounter() : First.Bottom()->Rank;
+}
+
 TMve* CornersCheck(TMve* Move) {
     if (!Move->Dest) return AcceptFlip(Move);
     if (Move->Dest->IsBusy()) return nullptr;
     if (IsFoundation(Move->Dest->Index) && Move->Dest->IsEmpty()) {
-        const TStack& First = Stk(Game->FoundLo);
-        const bool Base =
-            Move->CardCount == 1 && !First.IsEmpty() && SameRank(First.Bottom(), Move->FirstCard());
-        return Base ? ScoreStep(Move) : nullptr;
+        if (Move->CardCount != 1 || Move->FirstCard()->Rank != BaseRank()) return nullptr;
+        // A base card moving on from another foundation was scored when it first went up.
+        return IsFoundation(Move->Source->Index) ? Move : ScoreStep(Move);
     }
     return GroupDrop(Move, Move->CardCount);
 }

@@ -112,6 +112,10 @@ TMve* NoClick(TCard* Card);
 TMve* SingleCardCheck(TMve* Move);
 TMve* KlondikeCheck(TMve* Move);
 TMve* SupermoveCheck(TMve* Move);
+// The rank a base-card game builds its foundations from: that of the first foundation's
+// bottom card. Corners lets that card be dragged away; its deal keeps the rank in the first
+// foundation's Counter for the meantime.
+int BaseRank();
 TMve* CornersCheck(TMve* Move);
 // Every move is accepted as it stands (Stack Test Area).
 TMve* AnyMoveCheck(TMve* Move);
@@ -166,6 +170,24 @@ TMve* AgnesAuto(TCanvas& Canvas);
 TMve* ClubAuto(TCanvas& Canvas);
 TMve* SevenDevilsAuto(TCanvas& Canvas);
 TMve* TerraceAuto(TCanvas& Canvas);
+TMve* GraceClick(TCard* Card);
+TMve* CornersClick(TCard* Card);
+TMve* DemonClick(TCard* Card);
+TMve* DemonCheck(TMve* Move);
+TMve* RenoClick(TCard* Card);
+TMve* RenoCheck(TMve* Move);
+TMve* AgnesClick(TCard* Card);
+TMve* AgnesCheck(TMve* Move);
+TMve* ClubClick(TCard* Card);
+TMve* ClubCheck(TMve* Move);
+TMve* IndianClick(TCard* Card);
+TMve* IndianCheck(TMve* Move);
+TMve* SevenDevilsClick(TCard* Card);
+TMve* SevenDevilsCheck(TMve* Move);
+TMve* TerraceClick(TCard* Card);
+TMve* TerraceCheck(TMve* Move);
+TMve* HeadsTailsClick(TCard* Card);
+TMve* HeadsTailsCheck(TMve* Move);
 
 // --- Foundation-building games (foundation_games.cpp) ---
 void CalculationDeal();
@@ -208,6 +230,20 @@ void ScorpionDeal();
 void CurdsWheyDeal();
 int ScorpionEnd();
 int ScorpionScore();
+TMve* FreeCellCheck(TMve* Move);
+TMve* SeahavenCheck(TMve* Move);
+TMve* YukonCheck(TMve* Move);
+TMve* MissMilliganCheck(TMve* Move);
+TMve* ScorpionClick(TCard* Card);
+TMve* ScorpionCheck(TMve* Move);
+TMve* CurdsWheyClick(TCard* Card);
+TMve* CurdsWheyCheck(TMve* Move);
+// The flip request the drop rules of both families accept: the pressed card is its stack's
+// top card.
+TMve* FlipIfTop(TMve* Move);
+// The empty tableau stacks other than the move's source and destination, at most 4: the
+// index into MaxMove.
+int FreeColumns(const TMve* Move);
 
 // --- Suit-run games (spider_games.cpp) ---
 void SpiderDeal();
@@ -216,6 +252,11 @@ void MicrobeDeal();
 void MrsMopDeal();
 int SpiderEnd();
 int WillOWispEnd();
+// StdClick, except on the collecting pile, whose finished suits stay where they are.
+TMve* SpiderClick(TCard* Card);
+TMve* SpiderCheck(TMve* Move);
+TMve* MicrobeCheck(TMve* Move);
+TMve* MrsMopCheck(TMve* Move);
 
 // --- Pairing, discarding and grid games (pairing_games.cpp) ---
 // The stack of the first card of a Pyramid pair the player has picked, 0 when none.

@@ -1,6 +1,7 @@
 // Spider, Will-o-Wisp, Microbe and Mrs. Mop: games whose finished suits leave the table.
 
 #include "cards/card.h"
+#include "engine/move.h"
 #include "rules/rules.h"
 
 namespace {
@@ -18,6 +19,36 @@ bool TableauCleared() {
             return false;
     }
     return true;
+}
+
+// Thirteen cards from an Ace on top to a King at the bottom, forming one run as Run judges
+// it, go to the collecting pile, a point for each card.
+TMve* CollectRun(TMve* Move, bool (*Run)(const TMve*)) {
+    if (Move->CardCount != 13 || !IsAce(Move->FirstCard()) || Move->LastCard()->Rank != 13 ||
+        !Run(Move))
+        return nullptr;
+    TMve* Head = Move;
+    for (int I = 0; I < 13; ++I) Head = ScoreStep(Head);
+    return Head;
+}
+
+// Every card of the group one rank below the card beneath it, any suits.
+bool DescendsAnySuit(const TMve* Move) {
+    for (int I = 0; I + 1 < Move->CardCount; ++I)
+        if (!NextUp(Move->Cards[size_t(I)], Move->Cards[size_t(I + 1)])) return false;
+    return true;
+}
+
+// How many runs of one suit the group is made of.
+int SuitSegments(const TMve* Move) {
+    int N = 1;
+    for (int I = 0; I + 1 < Move->CardCount; ++I)
+        if (!SameSuit(Move->Cards[size_t(I)], Move->Cards[size_t(I + 1)])) ++N;
+    return N;
+}
+
+bool OntoStock(const TMve* Move) {
+    return Move->Dest && IsStock(Move->Dest->Index);
 }
 } // namespace
 
@@ -56,4 +87,39 @@ int SpiderEnd() {
 
 int WillOWispEnd() {
     return SpiderEnd();
+}
+
+TMve* SpiderClick(TCard* Card) {
+    if (Card->StackIndex == Game->ReserveLo) return nullptr;
+    return StdClick(Card);
+}
+
+// A card goes onto a face-up card one rank higher, any suit, a group only if it builds as the
+// columns do; a whole suit from King to Ace goes to the collecting pile.
+TMve* SpiderCheck(TMve* Move) {
+    if (!Move->Dest) return FlipIfTop(Move);
+    if (OntoStock(Move)) return nullptr;
+    const TStack& D = *Move->Dest;
+    if (D.Index == Game->ReserveLo) return CollectRun(Move, IsSuitDownRun);
+    if (!D.IsEmpty() && (D.Top()->FaceDown || !NextUp(Move->LastCard(), D.Top()))) return nullptr;
+    return Move->CardCount == 1 || RunFits(Move, D.Index) ? Move : nullptr;
+}
+
+// A whole run from King to Ace in alternating colours goes to the foundation; every other
+// move is Klondike's.
+TMve* MicrobeCheck(TMve* Move) {
+    if (OntoStock(Move)) return nullptr;
+    if (Move->Dest && Move->Dest->Index == Game->FoundLo) return CollectRun(Move, IsAltDownRun);
+    return KlondikeCheck(Move);
+}
+
+// A group must descend, any suits, and has no more runs of one suit than the empty columns
+// would let move one by one; a whole suit from King to Ace goes to the collecting pile.
+TMve* MrsMopCheck(TMve* Move) {
+    if (Move->CardCount >= 2) {
+        if (!DescendsAnySuit(Move)) return nullptr;
+        if (SuitSegments(Move) > MaxMove[size_t(FreeColumns(Move))]) return nullptr;
+        if (Move->Dest->Index == Game->ReserveLo) return CollectRun(Move, IsSuitDownRun);
+    }
+    return KlondikeCheck(Move);
 }

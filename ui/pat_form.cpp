@@ -1,6 +1,7 @@
 // The main window: start-up, shut-down, the game's host, and the table's events.
 #include "ui/pat_form.h"
 
+#include "ads/ad_image.h"
 #include "cards/rand.h"
 #include "draw/artwork.h"
 #include "engine/deal_commands.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -68,6 +70,7 @@ void TPatForm::FormCreate(const TFormSetup& Setup) {
     SeedSystemRandomFromClock();
     Rand = std::make_unique<TRand>();
     DealRand = Rand.get();
+    CreateBanner(Setup);
     BannerStarted = false;
     Stats = std::make_unique<All_Stats>();
     Stats->SetSettingsFolder(Setup.SettingsFolder);
@@ -92,6 +95,26 @@ void TPatForm::TakeSetup(const TFormSetup& Setup) {
     OwnRunner = Setup.Runner ? nullptr : std::make_unique<TModalRunner>();
     Runner = Setup.Runner ? Setup.Runner : OwnRunner.get();
     HelpPath = Setup.HelpPath.isEmpty() ? THelpWindow::DefaultPath() : Setup.HelpPath;
+}
+
+// The banner, with its library from the program's own folder; it starts on the first paint.
+void TPatForm::CreateBanner(const TFormSetup& Setup) {
+    TAdSeam Seam;
+    Seam.LibraryFolder =
+        Setup.AdFolder.isEmpty() ? QCoreApplication::applicationDirPath() : Setup.AdFolder;
+    Seam.ShowMessage = [this](const QString& Caption, const QString& Text) {
+        Runner->Message(nullptr, Caption, Text, QMessageBox::NoIcon);
+    };
+    AdImg = new TAdImage(View, Seam);
+    AdImg->SetAutoLoad(false);
+    AdImg->SetOptions({});
+    AdImg->SetProgramID(342);
+    AdImg->SetSize(ADS468x60);
+    AdImg->Loaded();
+}
+
+QRect TPatForm::BannerBounds() const {
+    return AdImg->geometry();
 }
 
 // The bounds of an earlier edition's settings when they are there, else of the settings
@@ -166,8 +189,8 @@ void TPatForm::FormShow() {
 
 void TPatForm::FormPaint() {
     if (BannerStarted) return;
-    // The banner would start here, on the first paint.
     BannerStarted = true;
+    if (!AdImg->Start()) AdImg->SetNetworkIsUp(false);
     // For timing the start-up only: once the screen holds the table, the program stops at
     // once, saving nothing.
     if (qEnvironmentVariableIsSet("QUELLMOOR_EXIT_AFTER_FIRST_PAINT"))
@@ -183,7 +206,7 @@ void TPatForm::FormPaint() {
 void TPatForm::FormResize() {
     const int W = std::max(View->width(), MinWidth);
     const int H = std::max(View->height() + TGame::CaptionAllowance, MinHeight);
-    AdBounds.moveLeft(BannerWidth < W ? (W - BannerWidth) / 2 : 0);
+    if (AdImg) AdImg->move(AdImg->width() < W ? (W - AdImg->width()) / 2 : 0, 0);
     if (!G) return;
     View->FitImage(W, H - TGame::CaptionAllowance);
     G->Resize(View->Canvas(), W, H);

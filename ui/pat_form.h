@@ -17,6 +17,7 @@
 class All_Stats;
 class QDialog;
 class TAboutBox;
+class TAdImage;
 class TAllScrDlg;
 class TCardBackDlg;
 class TChooseDlg;
@@ -36,6 +37,7 @@ struct TFormSetup {
     QString SettingsFolder;          // empty: the user's configuration folder
     QString LegacyFolder;            // empty: the current folder
     QString HelpPath;                // empty: "Qmoor.hlp" beside the program
+    QString AdFolder;                // empty: the banner library beside the program
     TDialogRunner* Runner = nullptr; // null: real modal dialogs
 };
 
@@ -47,7 +49,7 @@ class TPatForm : public QMainWindow, public TGameHost {
     Q_OBJECT
 public:
     static constexpr int MinWidth = 50, MinHeight = 100;
-    static constexpr int BannerWidth = 468, BannerHeightPx = 60;
+    static constexpr int BannerHeightPx = 60;
 
     explicit TPatForm(const TFormSetup& Setup = {});
     ~TPatForm() override;
@@ -99,8 +101,9 @@ public:
     TGame& GetGame() { return *G; }
     All_Stats& GetStats() { return *Stats; }
     TTableView& Table() { return *View; }
-    // Where the banner sits: across the top of the table, centred.
-    QRect BannerBounds() const { return AdBounds; }
+    // The banner across the top of the table, centred.
+    TAdImage& AdImage() { return *AdImg; }
+    QRect BannerBounds() const;
     bool WelcomeIsDue() const { return WelcomeDue; }
     THelpWindow* HelpWindow() const { return Help; }
 
@@ -126,6 +129,7 @@ private:
     void CreateMenus();
     void CreateDialogs();
     void TakeSetup(const TFormSetup& Setup);
+    void CreateBanner(const TFormSetup& Setup);
     TWindowPos StartBounds() const;
     static TWindowPos OnDesktop(TWindowPos Bounds);
     void ApplyBounds(const TWindowPos& Bounds);
@@ -150,7 +154,7 @@ private:
     std::unique_ptr<TDealCommands> Deals;
     TTableView* View = nullptr;
     QTimer Timer;
-    QRect AdBounds{0, 0, BannerWidth, BannerHeightPx};
+    TAdImage* AdImg = nullptr;
     QPointer<THelpWindow> Help;
     Qt::KeyboardModifiers EventModifiers;
     bool FirstShow = true;

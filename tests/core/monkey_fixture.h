@@ -69,7 +69,8 @@ protected:
         MarkHistoryStart();
         std::mt19937 Rng(DealNo * 47 + uint32_t(GameNo));
         for (int Step = 0; Step < Steps && !G.IsGameOver(); ++Step) {
-            RandomAction(Rng);
+            for (int Try = 0, Done = G.History.Count; Try < Tries && G.History.Count == Done; ++Try)
+                RandomAction(Rng);
             ++Actions;
             LetTimePass(Rng);
             if (HistoryCleared()) { // a redeal: undoing everything goes back to here
@@ -95,6 +96,9 @@ protected:
         ExpectSettled("undoing and redoing everything");
     }
 
+    // Random actions tried in one step until one of them is recorded: above 1, play that
+    // gets somewhere in games where most random drags are refused.
+    int Tries = 1;
     int Dealt = 0;
     const TMve* Start = nullptr;
     int Redeals = 0;

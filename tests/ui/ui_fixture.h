@@ -60,6 +60,8 @@ protected:
     QString ConfigFolder() const { return Temp.filePath("config"); }
     QString IniPath() const { return Temp.filePath("config/Qmoor.Ini"); }
     QString HelpPath = QStringLiteral(QUELLMOOR_BIN_DIR "/Qmoor.hlp");
+    // The banner library the window loads: the tests' fake unless a test says otherwise.
+    QString AdFolder = QStringLiteral(QUELLMOOR_FAKE_ADVERT_DIR "/whole");
 
     void WriteIni(const QByteArray& Text) {
         QFile F(IniPath());
@@ -82,6 +84,7 @@ protected:
         S.SettingsFolder = ConfigFolder();
         S.LegacyFolder = Temp.filePath("cwd");
         S.HelpPath = HelpPath;
+        S.AdFolder = AdFolder;
         S.Runner = &Runner;
         Form = std::make_unique<TPatForm>(S);
     }

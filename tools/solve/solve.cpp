@@ -1,5 +1,6 @@
-// Looks for a way to win a deal by depth-first search over driver commands (Klondike and
-// Golf with moves of their own, other games played by dragging onto foundations and tableau),
+// Looks for a way to win a deal by depth-first search over driver commands (Klondike, Golf
+// and the reserve games with moves of their own, other games played by dragging onto
+// foundations and tableau),
 // played on the real game through the driver's window, and writes the winning commands as a driver
 // script.
 //
@@ -17,7 +18,9 @@
 #include "tools/cli/cli_window.h"
 #include "tools/cli/position.h"
 #include "tools/cli/script.h"
+#include "tools/solve/freecell_moves.h"
 #include "tools/solve/pairing_candidates.h"
+#include "tools/solve/reserve_moves.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -81,6 +84,8 @@ private:
         if (std::vector<QString> C; PairingCandidates(G(), GameNo, C)) return C;
         if (GameNo == gnKlondike) return KlondikeCandidates();
         if (GameNo == gnGolf) return GolfCandidates();
+        if (IsReserveGame(GameNo)) return ReserveCandidates(G());
+        if (IsFreeCellFamily(GameNo)) return FreeCellFamilyMoves(G());
         return GenericCandidates();
     }
 
