@@ -667,8 +667,8 @@ TEST_F(SuitFlightTest, ActionsWhileASuitFliesKeepEveryCard) {
     for (int GameNo : {gnSpider, gnWillOWisp, gnMrsMop}) {
         Deal(GameNo, 7);
         LaySuit(G.TableauLo + 1, 2);
-        Dealt = CardsOut();
-        const std::string Opening = Table();
+        Dealt = CardsOut(G);
+        const QString Opening = TableText(G);
         std::mt19937 Rng{uint32_t(GameNo)};
         G.AutoStep(G.WindowCanvas());
         ASSERT_GT(G.GetMotions().Count, 0) << GameNo;
@@ -684,7 +684,7 @@ TEST_F(SuitFlightTest, ActionsWhileASuitFliesKeepEveryCard) {
         if (HasFatalFailure()) return;
         EXPECT_GE(S(G.ReserveLo).GetCount(), 13) << GameNo;
         while (G.History.Count > 0) G.Undo();
-        EXPECT_EQ(Table(), Opening) << GameNo;
+        EXPECT_EQ(TableText(G), Opening) << GameNo;
     }
     RecordProperty("actions", Actions);
     RecordProperty("in_flight", InFlight);
