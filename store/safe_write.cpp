@@ -62,6 +62,8 @@ private:
 };
 
 bool TNewFile::Open(const QByteArray& Folder) {
+    // An unnamed file can be named only through /proc.
+    if (::access("/proc/self/fd", X_OK) != 0) return OpenNamed();
     Fd = Ops.Open(Folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     // A file system without unnamed files answers one of these.
     if (Fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) return OpenNamed();
