@@ -2,6 +2,7 @@
 
 #include "cards/card.h"
 #include "cards/rand.h"
+#include "stacks/design_grid.h"
 #include "stacks/stack.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ TGame::TGame(const TGameRows& Rows, TGameHost& Host, int Width, int Height)
     : Rows(&Rows), Host(&Host), TableCanvasObject(&TableBitmap) {
     TableWidth = Width;
     TableHeight = Height;
+    FitTableSize();
     TableCanvasObject.Font = LabelFont();
     TableCanvasObject.FontColour = Black;
     ResizeImage(TableBitmap, TableWidth, TableHeight - CaptionAllowance);

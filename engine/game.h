@@ -27,7 +27,7 @@ class TStack;
 // game_draw.cpp (the table picture and the window), game_input.cpp (mouse actions and end
 // of game), game_history.cpp (undo, redo, bookmarks) and game_motion.cpp (the animation
 // tick).
-class TGame : public TStackTable {
+class TGame final : public TStackTable {
 public:
     static constexpr int CaptionAllowance = 41; // caption and menu bar above the table
     static constexpr int ScoreBoxWidth = 120, ScoreBoxHeight = 30;
@@ -74,7 +74,7 @@ public:
     int PlayerIndex = 0;
 
     // Rows are the games it can play, by game number; Width x Height is the window's outer
-    // size, as TableWidth x TableHeight.
+    // size, as TableWidth x TableHeight. Sizes beyond MaxTableExtent are taken as that.
     TGame(const TGameRows& Rows, TGameHost& Host, int Width, int Height);
     ~TGame();
     TGame(const TGame&) = delete;
@@ -221,6 +221,7 @@ private:
     void UpdateScoreRect();
     void RecomputeScore();
     void ResizeBitmaps(int TableAreaHeight);
+    void FitTableSize();
 
     const TGameRows* Rows;
     TGameHost* Host;

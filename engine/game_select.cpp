@@ -4,7 +4,10 @@
 
 #include "cards/rand.h"
 #include "engine/layout.h"
+#include "stacks/design_grid.h"
 #include "stacks/stack.h"
+
+#include <algorithm>
 
 bool TGame::SelectGame(int Index) {
     if (Index == GameIndex) return true;
@@ -19,6 +22,7 @@ bool TGame::SelectGame(int Index) {
     DrawOrder.clear();
     Stacks.clear();
     StackCount = 0;
+    FitTableSize();
     BuildLayout(*this, Index, TableWidth, false, TableHeight - CaptionAllowance);
     UpdateCaption();
     UpdateScoreRect();
@@ -31,6 +35,8 @@ bool TGame::SelectGame(int Index) {
 }
 
 void TGame::Resize(TCanvas& /*Canvas*/, int Width, int Height) {
+    Width = std::clamp(Width, 0, MaxTableExtent);
+    Height = std::clamp(Height, 0, MaxTableExtent);
     if (Width == TableWidth && Height == TableHeight) return;
     TableWidth = Width;
     TableHeight = Height;
@@ -48,6 +54,12 @@ void TGame::StartDeal() {
     // Set before the deal, so that an end test run by the deal sees the opening score.
     Score = StartScore;
     Deal();
+}
+
+// The size fields are open to the settings; a size the layout cannot scale never reaches it.
+void TGame::FitTableSize() {
+    TableWidth = std::clamp(TableWidth, 0, MaxTableExtent);
+    TableHeight = std::clamp(TableHeight, 0, MaxTableExtent);
 }
 
 void TGame::UpdateScoreRect() {

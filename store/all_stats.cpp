@@ -42,11 +42,15 @@ int All_Stats::ChoosePlayer(const QString& Name) {
 }
 
 void All_Stats::AddPlayed(int Player, int GameNo, int By) {
-    if (InRange(Player, GameNo)) Stats[size_t(Player)][size_t(GameNo)].Played += By;
+    if (!InRange(Player, GameNo)) return;
+    int32_t& Played = Stats[size_t(Player)][size_t(GameNo)].Played;
+    Played = AddedCount(Played, By);
 }
 
 void All_Stats::AddWon(int Player, int GameNo) {
-    if (InRange(Player, GameNo)) ++Stats[size_t(Player)][size_t(GameNo)].Won;
+    if (!InRange(Player, GameNo)) return;
+    int32_t& Won = Stats[size_t(Player)][size_t(GameNo)].Won;
+    Won = AddedCount(Won, 1);
 }
 
 QString All_Stats::SettingsFolder() const {

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -34,7 +35,8 @@ public:
     // a new player in the first free slot. -1 when the name is refused (see
     // NormalisePlayerName) or every slot holds another player.
     int ChoosePlayer(const QString& Name);
-    // Changes a count of a player in a game; out-of-range slots and games are ignored.
+    // Changes a count of a player in a game, which stays between 0 and the largest count;
+    // out-of-range slots and games are ignored.
     void AddPlayed(int Player, int GameNo, int By);
     void AddWon(int Player, int GameNo);
 
@@ -63,6 +65,12 @@ public:
     bool ReadSettings(TGameOptions& Options);
     bool WriteSettings(const TGameOptions& Options);
 
+    // The same on contents at hand, without files. LoadFrom answers whether this is a first
+    // run, and Mended says what the file held that could not be taken as it stood.
+    void ReadLegacyText(const QByteArray& Bytes, TGameOptions& Options);
+    bool LoadFrom(const TIniFile& F, TGameOptions& Options, QStringList& Mended);
+    void StoreInto(TIniFile& F, const TGameOptions& Options) const;
+
     // What the player should be told about the settings files (a file that could not be
     // read and was kept aside), empty when all is well. Take clears it, so it is told once.
     const QString& SettingsMessage() const { return Message; }
@@ -72,11 +80,13 @@ public:
 
 private:
     int TakeLegacySlot(const QString& Name);
-    void ReadStatistics(const TIniFile& F);
-    static bool HasUnreadableCounts(const TIniFile& F, const TPlayerNames& Players);
+    bool KeepBeforeImport(QString& Why);
+    void ReadStatistics(const TIniFile& F, const TPlayerNames& InFile);
+    static QStringList MendsOf(const TIniFile& F, const TPlayerNames& Players);
     void WriteStatistics(TIniFile& F, const TPlayerNames& Players) const;
+    bool ReadForSave(TIniFile& F, const QString& Path);
     void KeepUnreadable(const TIniFile& F, const QString& Path);
-    void KeepPartlyRead(const TIniFile& F, const QString& Path);
+    void KeepPartlyRead(const TIniFile& F, const QString& Path, const QStringList& Mended);
     bool CopyAside(const TIniFile& F, const QString& Path);
     bool MoveAside(const QString& Path);
     void Tell(const QString& Text);

@@ -5,6 +5,16 @@
 #include "engine/game.h"
 #include "store/all_stats.h"
 
+#include <algorithm>
+
+TWindowPos FittedWindow(TWindowPos B, bool Legacy) {
+    B.Left = std::clamp(B.Left, 0, MaxTableExtent);
+    B.Top = std::clamp(B.Top, 0, MaxTableExtent);
+    B.Width = B.Width < (Legacy ? 0 : 1) ? 640 : std::min(B.Width, MaxTableExtent);
+    B.Height = B.Height < 0 ? 480 : std::min(B.Height, MaxTableExtent);
+    return B;
+}
+
 TGameOptions OptionsOf(const TGame& G) {
     TGameOptions O;
     O.GameIndex = G.GameIndex >= 0 ? G.GameIndex : DefaultGame;

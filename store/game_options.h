@@ -2,6 +2,7 @@
 
 #include "draw/card_backs.h"
 #include "engine/game_info.h"
+#include "stacks/design_grid.h"
 
 class TGame;
 
@@ -13,6 +14,12 @@ struct TWindowPos {
     int Left = 0, Top = 0, Width = 640, Height = 480;
     bool operator==(const TWindowPos&) const = default;
 };
+
+// The bounds as the settings give them, with the corrections both files share: a negative
+// position is 0, a width of 0 or less 640 (the legacy file: less than 0), a negative height
+// 480, and nothing beyond the largest table, which a damaged file would otherwise make the
+// window grow to.
+TWindowPos FittedWindow(TWindowPos Bounds, bool Legacy = false);
 
 // The options the settings file keeps for the game object, as a plain record so that the
 // file can be read and written without a running game.

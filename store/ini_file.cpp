@@ -1,9 +1,9 @@
 #include "store/ini_file.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -13,11 +13,6 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <string>
 
 struct TIniFile::TData {
@@ -26,9 +21,6 @@ struct TIniFile::TData {
 };
 
 namespace {
-
-// No settings file of ours comes anywhere near this; a bigger one is not ours.
-constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
 
 bool IsBlank(char C) {
     return C == ' ' || C == '\t' || C == '\r' || C == '\n';
@@ -66,16 +58,30 @@ QString TextProblem(const QByteArray& Text) {
     return {};
 }
 
-QByteArray WithoutByteOrderMark(const QByteArray& Bytes) {
-    return Bytes.startsWith("\xEF\xBB\xBF") ? Bytes.mid(3) : Bytes;
+// The parser ends a line at a carriage return as at a line feed; so does the check, or a
+// line the check passed whole would be read as two.
+QByteArray WithLineFeeds(QByteArray Text) {
+    return Text.replace("\r\n", "\n").replace('\r', '\n');
 }
 
-// Makes a rename inside Folder survive a power cut.
-void SyncFolder(const QString& Folder) {
-    const int Fd = ::open(QFile::encodeName(Folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (Fd < 0) return;
-    (void)::fsync(Fd);
-    ::close(Fd);
+// A byte order mark is dropped where a line begins (after its blanks), as at the start of
+// the file: otherwise a key that begins with one is read as a key here but, saved as the
+// first line of a file, loses its mark and reads as a section or a comment.
+QByteArray WithoutByteOrderMarks(const QByteArray& Text) {
+    static const QByteArray Mark = "\xEF\xBB\xBF";
+    QByteArray Out;
+    Out.reserve(Text.size());
+    bool LineStart = true;
+    for (qsizetype I = 0; I < Text.size(); ++I) {
+        if (LineStart && QByteArrayView(Text).sliced(I).startsWith(Mark)) {
+            I += Mark.size() - 1;
+            continue;
+        }
+        const char C = Text[I];
+        LineStart = C == '\n' || (LineStart && (C == ' ' || C == '\t'));
+        Out += C;
+    }
+    return Out;
 }
 
 } // namespace
@@ -107,16 +113,22 @@ TIniFile::TState TIniFile::Read(const QString& Path) {
         Refuse(Unreadable, F.errorString());
         return FileState;
     }
-    Raw = F.read(MaxFileSize + 1);
+    Raw = F.read(MaxIniFileSize + 1);
     if (F.error() != QFileDevice::NoError) {
         Refuse(Unreadable, F.errorString());
         return FileState;
     }
-    if (Raw.size() > MaxFileSize) {
+    return Parse(Raw);
+}
+
+TIniFile::TState TIniFile::Parse(const QByteArray& Bytes) {
+    Refuse(Missing, {});
+    Raw = Bytes;
+    if (Raw.size() > MaxIniFileSize) {
         Refuse(Damaged, QStringLiteral("it is far too large"));
         return FileState;
     }
-    const QByteArray Text = WithoutByteOrderMark(Raw);
+    const QByteArray Text = WithoutByteOrderMarks(WithLineFeeds(Raw));
     if (QString Problem = TextProblem(Text); !Problem.isEmpty()) {
         Refuse(Damaged, Problem);
         return FileState;
@@ -178,36 +190,15 @@ QByteArray TIniFile::Text() const {
     return QByteArray(Out.data(), qsizetype(Out.size()));
 }
 
-bool WriteFileAtomically(const QString& Path, const QByteArray& Data, QString& Error) {
-    QSaveFile F(Path);
-    // Unbuffered: commit() does not notice a buffered write that fails when it is flushed,
-    // and would put the cut-off file in place of the old one.
-    if (!F.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        Error = F.errorString();
-        return false;
-    }
-    // commit() ignores a failing sync, which is where a full disk may first show.
-    const bool Written = F.write(Data) == Data.size() && ::fsync(F.handle()) == 0;
-    if (!Written) {
-        Error = F.error() != QFileDevice::NoError ? F.errorString()
-                                                  : QString::fromLocal8Bit(strerror(errno));
-        F.cancelWriting();
-        (void)F.commit(); // removes the new file
-        return false;
-    }
-    if (!F.commit()) {
-        Error = F.errorString();
-        return false;
-    }
-    SyncFolder(QFileInfo(Path).absolutePath());
-    return true;
-}
-
-QString KeptAsideName(const QString& Path) {
-    const QString Base = Path + QStringLiteral(".damaged-") +
+QString KeptAsideName(const QString& Path, const char* Why) {
+    const QString Base = Path + QLatin1Char('.') + QLatin1String(Why) + QLatin1Char('-') +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString Name = Base;
     for (int N = 2; QFileInfo(Name).exists() || QFileInfo(Name).isSymLink(); ++N)
         Name = Base + QLatin1Char('-') + QString::number(N);
     return Name;
+}
+
+QString QuotedPath(const QString& Path) {
+    return QLatin1Char('"') + QDir::toNativeSeparators(Path) + QLatin1Char('"');
 }

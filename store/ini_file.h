@@ -6,6 +6,10 @@
 #include <memory>
 #include <optional>
 
+// No settings file of ours comes anywhere near this; a bigger one is not ours, and a save
+// never writes one.
+inline constexpr qint64 MaxIniFileSize = 4 * 1024 * 1024;
+
 // A settings file in the sectioned text format: "[Section]" lines, each followed by its
 // "Key=Value" lines. The file is read whole and checked before anything in it is believed.
 // Sections and keys are matched with the letters A to Z in either case, as the format has
@@ -26,6 +30,8 @@ public:
 
     // Anything but Sound yields no values and leaves an empty file to write into.
     TState Read(const QString& Path);
+    // The same for contents at hand: Sound or Damaged.
+    TState Parse(const QByteArray& Bytes);
     TState State() const { return FileState; }
     const QString& Problem() const { return Why; }  // why the file is not Sound
     const QByteArray& Bytes() const { return Raw; } // the file as read
@@ -48,11 +54,9 @@ private:
     QByteArray Raw;
 };
 
-// Writes Data to Path so that Path holds either its old contents or all of Data and never
-// a part: the new contents go to a file beside it, which is flushed to disk and renamed over
-// Path in one step. On failure Error says why and the old file is untouched.
-bool WriteFileAtomically(const QString& Path, const QByteArray& Data, QString& Error);
+// An unused name beside Path for keeping a file the program could not use, or would replace:
+// Path + "." + Why + "-" + the local date and time ("Qmoor.Ini.damaged-20240131-235959").
+QString KeptAsideName(const QString& Path, const char* Why = "damaged");
 
-// An unused name beside Path for keeping a file the program could not use:
-// Path + ".damaged-" + the local date and time ("Qmoor.Ini.damaged-20240131-235959").
-QString KeptAsideName(const QString& Path);
+// A path in quotes, as messages show it.
+QString QuotedPath(const QString& Path);

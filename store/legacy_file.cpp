@@ -1,24 +1,52 @@
 // The settings file of an earlier edition, "patience.ini": read line by line, imported once.
 #include "store/all_stats.h"
+#include "store/ini_file.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
 
-constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
+// A byte no text file holds: a control character other than a tab, a line end, a form feed
+// or the end-of-file mark old editors put last.
+bool IsBinary(char C) {
+    const auto U = static_cast<unsigned char>(C);
+    return (U < 0x20 && U != '\t' && U != '\n' && U != '\r' && U != '\f' && U != 0x1A) || U == 0x7F;
+}
 
-// The file's lines with the blanks at either end removed. Nothing when it is not there or
-// cannot be read. An old file is in the Windows character set unless it is valid UTF-8.
-std::optional<QStringList> ReadLines(const QString& Path) {
+// The file's contents, or nothing with Why saying what is wrong (empty when there is no
+// file at all).
+std::optional<QByteArray> ReadLegacyFile(const QString& Path, QString& Why) {
+    const QFileInfo Info(Path);
+    if (!Info.exists() && !Info.isSymLink()) return std::nullopt;
     QFile F(Path);
-    if (!QFileInfo(Path).isFile() || !F.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray Bytes = F.read(MaxFileSize + 1);
-    if (F.error() != QFileDevice::NoError || Bytes.size() > MaxFileSize) return std::nullopt;
+    if (!Info.isFile()) {
+        Why = QStringLiteral("it is not a file");
+        return std::nullopt;
+    }
+    if (!F.open(QIODevice::ReadOnly)) {
+        Why = F.errorString();
+        return std::nullopt;
+    }
+    const QByteArray Bytes = F.read(MaxIniFileSize + 1);
+    if (F.error() != QFileDevice::NoError)
+        Why = F.errorString();
+    else if (Bytes.size() > MaxIniFileSize)
+        Why = QStringLiteral("it is far too large");
+    else if (std::any_of(Bytes.begin(), Bytes.end(), IsBinary))
+        Why = QStringLiteral("it is not a text file");
+    if (!Why.isEmpty()) return std::nullopt;
+    return Bytes;
+}
+
+// The lines with the blanks at either end removed. An old file is in the Windows character
+// set unless it is valid UTF-8.
+QStringList LinesOf(const QByteArray& Bytes) {
     QStringDecoder Utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString Text = Utf8(Bytes);
     if (Utf8.hasError()) Text = QString::fromLatin1(Bytes);
@@ -47,19 +75,16 @@ std::optional<int> OptionNumber(const QString& Line, const QString& Key) {
     return V ? Number(*V) : std::nullopt;
 }
 
-// Reads the window lines; the others are ignored. Answers whether Line was one.
-bool ReadWindowLine(const QString& Line, TWindowPos& W) {
+// Reads the window lines, as they stand (FittedWindow corrects them); the others are ignored.
+void ReadWindowLine(const QString& Line, TWindowPos& W) {
     if (auto V = OptionNumber(Line, QStringLiteral("xpos")))
-        W.Left = *V < 0 ? 0 : *V;
+        W.Left = *V;
     else if (auto V = OptionNumber(Line, QStringLiteral("ypos")))
-        W.Top = *V < 0 ? 0 : *V;
+        W.Top = *V;
     else if (auto V = OptionNumber(Line, QStringLiteral("width")))
-        W.Width = *V < 0 ? 640 : *V;
+        W.Width = *V;
     else if (auto V = OptionNumber(Line, QStringLiteral("height")))
-        W.Height = *V < 0 ? 480 : *V;
-    else
-        return false;
-    return true;
+        W.Height = *V;
 }
 
 void ReadOptionLine(const QString& Line, TGameOptions& O) {
@@ -95,7 +120,8 @@ void ReadCountsLine(const QString& Line, std::array<Stat_Info, GameCount>& Recor
     const qsizetype Eq = Line.indexOf(QLatin1Char('='));
     const int G = Eq > 0 ? All_Stats::FindGame(Line.left(Eq), 0) : All_Stats::NoGame;
     if (G == All_Stats::NoGame) return;
-    if (const std::optional<Stat_Info> C = ParseCounts(Line.mid(Eq + 1))) Record[size_t(G)] = *C;
+    if (const std::optional<Stat_Info> C = ParseCounts(Line.mid(Eq + 1)))
+        Record[size_t(G)] = C->Sane();
 }
 
 } // namespace
@@ -110,11 +136,13 @@ int All_Stats::TakeLegacySlot(const QString& Name) {
 }
 
 bool All_Stats::LegacyWindowPos(int& X, int& Y, int& W, int& H) const {
-    const std::optional<QStringList> Lines = ReadLines(LegacyPath());
-    if (!Lines) return false;
+    QString Why;
+    const std::optional<QByteArray> Bytes = ReadLegacyFile(LegacyPath(), Why);
+    if (!Bytes) return false;
     TWindowPos P{X, Y, W, H};
-    for (const QString& Line : *Lines)
+    for (const QString& Line : LinesOf(*Bytes))
         if (!Line.startsWith(QLatin1Char('['))) ReadWindowLine(Line, P);
+    P = FittedWindow(P, /*Legacy*/ true);
     X = P.Left;
     Y = P.Top;
     W = P.Width;
@@ -124,18 +152,38 @@ bool All_Stats::LegacyWindowPos(int& X, int& Y, int& W, int& H) const {
 
 bool All_Stats::ReadLegacy(TGameOptions& O) {
     const QString Path = LegacyPath();
-    const std::optional<QStringList> Lines = ReadLines(Path);
-    if (!Lines) {
-        if (QFileInfo::exists(Path))
-            Tell(QStringLiteral("The old settings file \"%1\" could not be read and was not "
-                                "imported.")
-                     .arg(Path));
+    QString Why;
+    const std::optional<QByteArray> Bytes = ReadLegacyFile(Path, Why);
+    if (!Bytes) {
+        if (!Why.isEmpty())
+            Tell(QStringLiteral("The old settings file %1 could not be read (%2), so it was not "
+                                "imported and was left as it is.")
+                     .arg(QuotedPath(Path), Why));
         return false;
     }
+    // The import takes the place of the settings file, which is kept as it was.
+    if (!KeepBeforeImport(Why)) {
+        Tell(QStringLiteral("The old settings file %1 was not imported, because the settings "
+                            "file %2 could not be kept aside first (%3).")
+                 .arg(QuotedPath(Path), QuotedPath(SettingsPath()), Why));
+        return false;
+    }
+    ReadLegacyText(*Bytes, O);
+    const QString Kept =
+        KeptPath.isEmpty()
+            ? QString()
+            : QStringLiteral(" The settings file was kept as %1.").arg(QuotedPath(KeptPath));
+    Tell(QStringLiteral("The settings of an earlier edition were imported from %1.")
+             .arg(QuotedPath(Path)) +
+         Kept);
+    return true;
+}
+
+void All_Stats::ReadLegacyText(const QByteArray& Bytes, TGameOptions& O) {
     O.GameIndex = DefaultGame;
     enum { InOptions, InStats, Skipping } Where = InOptions;
     int Player = 0;
-    for (const QString& Line : *Lines) {
+    for (const QString& Line : LinesOf(Bytes)) {
         if (Line.startsWith(QLatin1Char('['))) {
             const QString Name = IsStatsSection(Line) ? SectionPlayer(Line) : QString();
             Where = !IsStatsSection(Line) ? InOptions : Name.isEmpty() ? Skipping : InStats;
@@ -146,6 +194,21 @@ bool All_Stats::ReadLegacy(TGameOptions& O) {
             ReadOptionLine(Line, O);
         }
     }
+    O.Window = FittedWindow(O.Window, /*Legacy*/ true);
     LegacyImported = true;
+}
+
+// A copy of the settings file, if there is one, beside it.
+bool All_Stats::KeepBeforeImport(QString& Why) {
+    KeptPath.clear();
+    const QString Path = SettingsPath();
+    if (!QFileInfo::exists(Path) && !QFileInfo(Path).isSymLink()) return true;
+    const QString Aside = KeptAsideName(Path, "before-import");
+    QFile F(Path);
+    if (!F.copy(Aside)) {
+        Why = F.errorString();
+        return false;
+    }
+    KeptPath = Aside;
     return true;
 }

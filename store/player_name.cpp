@@ -1,5 +1,7 @@
 #include "store/player_name.h"
 
+#include <algorithm>
+
 namespace {
 
 // Code points Unicode reserves as never being text.
@@ -28,10 +30,11 @@ char16_t FoldAsciiCase(char16_t C) {
 
 } // namespace
 
-QString NormalisePlayerName(const QString& Name) {
+QString NormalisePlayerName(const QString& Name, int MaxLength) {
     QString Out;
-    Out.reserve(Name.size());
-    for (qsizetype I = 0; I < Name.size(); ++I) {
+    Out.reserve(std::min<qsizetype>(Name.size(), 2 * qsizetype(MaxLength)));
+    int Length = 0;
+    for (qsizetype I = 0; I < Name.size() && Length < MaxLength; ++I) {
         const QChar C = Name[I];
         char32_t U = C.unicode();
         if (C.isHighSurrogate() && I + 1 < Name.size() && Name[I + 1].isLowSurrogate())
@@ -40,6 +43,10 @@ QString NormalisePlayerName(const QString& Name) {
             continue; // half of a pair: not text
         if (IsNonCharacter(U)) continue;
         const char32_t H = Holdable(U);
+        // Blanks in front go (as trimming takes them), so a cut name is empty only when the
+        // whole name is.
+        if (Out.isEmpty() && QChar::isSpace(H)) continue;
+        ++Length;
         Out.append(QString::fromUcs4(&H, 1));
     }
     return Out.trimmed();

@@ -3,12 +3,14 @@
 #include "rules/game_table.h"
 #include "store/all_stats.h"
 #include "store/ini_file.h"
+#include "store/safe_write.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -44,14 +46,10 @@ int PlayerOf(int V) {
 }
 
 TWindowPos WindowOf(const TIniFile& F) {
-    TWindowPos W;
-    W.Left = std::max(0, IntOr(F, WindowSection, QStringLiteral("xpos"), 0));
-    W.Top = std::max(0, IntOr(F, WindowSection, QStringLiteral("ypos"), 0));
-    const int Width = IntOr(F, WindowSection, QStringLiteral("width"), 640);
-    W.Width = Width <= 0 ? 640 : Width;
-    const int Height = IntOr(F, WindowSection, QStringLiteral("height"), 480);
-    W.Height = Height < 0 ? 480 : Height;
-    return W;
+    return FittedWindow({IntOr(F, WindowSection, QStringLiteral("xpos"), 0),
+                         IntOr(F, WindowSection, QStringLiteral("ypos"), 0),
+                         IntOr(F, WindowSection, QStringLiteral("width"), 640),
+                         IntOr(F, WindowSection, QStringLiteral("height"), 480)});
 }
 
 // The options with the defaults and corrections for what is missing or out of range.
@@ -93,10 +91,6 @@ TPlayerNames Holdable(const TPlayerNames& Names) {
     return Out;
 }
 
-QString Quoted(const QString& Path) {
-    return QLatin1Char('"') + QDir::toNativeSeparators(Path) + QLatin1Char('"');
-}
-
 } // namespace
 
 void All_Stats::IniWindowPos(int& X, int& Y, int& W, int& H) const {
@@ -116,64 +110,88 @@ bool All_Stats::ReadSettings(TGameOptions& O) {
     if (const TIniFile::TState S = F.Read(Path);
         S == TIniFile::Damaged || S == TIniFile::Unreadable)
         KeepUnreadable(F, Path);
+    QStringList Mended;
+    const bool FirstRun = LoadFrom(F, O, Mended);
+    if (!Mended.isEmpty()) KeepPartlyRead(F, Path, Mended);
+    return FirstRun;
+}
+
+bool All_Stats::LoadFrom(const TIniFile& F, TGameOptions& O, QStringList& Mended) {
     const bool FirstRun =
         F.Value(OptionsSection, QStringLiteral("Version")).value_or(QString()).isEmpty();
     if (FirstRun) ClearAll();
     O = OptionsIn(F);
-    for (int P = 0; P < MaxPlayers; ++P)
-        Names[size_t(P)] =
-            NormalisePlayerName(F.Value(OptionsSection, UserKey(P)).value_or(QString()));
-    ReadStatistics(F);
-    if (HasUnreadableCounts(F, Names)) KeepPartlyRead(F, Path);
+    // A name that is cut keeps the statistics the file holds under the whole name.
+    TPlayerNames InFile;
+    for (int P = 0; P < MaxPlayers; ++P) {
+        const QString Name = F.Value(OptionsSection, UserKey(P)).value_or(QString());
+        Names[size_t(P)] = NormalisePlayerName(Name);
+        InFile[size_t(P)] = NormalisePlayerName(Name, std::numeric_limits<int>::max());
+    }
+    ReadStatistics(F, InFile);
+    Mended = MendsOf(F, InFile);
     return FirstRun;
 }
 
 void All_Stats::KeepUnreadable(const TIniFile& F, const QString& Path) {
     const QString Why = QStringLiteral("The settings file %1 could not be read (%2), so the game "
                                        "starts with its first-run settings.")
-                            .arg(Quoted(Path), F.Problem());
+                            .arg(QuotedPath(Path), F.Problem());
     if (MoveAside(Path))
-        Tell(Why + QStringLiteral(" The file was kept as %1.").arg(Quoted(KeptPath)));
+        Tell(Why + QStringLiteral(" The file was kept as %1.").arg(QuotedPath(KeptPath)));
     else
         Tell(Why + QStringLiteral(" It could not be kept aside (%1), so the game will not save "
                                   "its settings over it.")
                        .arg(KeepError));
 }
 
-void All_Stats::KeepPartlyRead(const TIniFile& F, const QString& Path) {
-    const QString Why = QStringLiteral("Some statistics in the settings file %1 could not be read "
-                                       "and start again from 0.")
-                            .arg(Quoted(Path));
+void All_Stats::KeepPartlyRead(const TIniFile& F, const QString& Path, const QStringList& Mended) {
+    const QString Why = QStringLiteral("Part of the settings file %1 could not be used as it "
+                                       "stood: %2.")
+                            .arg(QuotedPath(Path), Mended.join(QStringLiteral("; ")));
     if (CopyAside(F, Path))
-        Tell(Why + QStringLiteral(" A copy of the file was kept as %1.").arg(Quoted(KeptPath)));
+        Tell(Why + QStringLiteral(" A copy of the file was kept as %1.").arg(QuotedPath(KeptPath)));
     else
         Tell(Why + QStringLiteral(" It could not be copied aside (%1), so the game will not save "
                                   "its settings over it.")
                        .arg(KeepError));
 }
 
-void All_Stats::ReadStatistics(const TIniFile& F) {
+void All_Stats::ReadStatistics(const TIniFile& F, const TPlayerNames& InFile) {
     for (int P = 0; P < MaxPlayers; ++P) {
         if (Names[size_t(P)].isEmpty()) continue;
         ClearPlayer(P);
-        const QString Section = StatsSectionName(Names, P);
+        const QString Section = StatsSectionName(InFile, P);
         for (int G = 0; G < GameCount; ++G)
             if (const std::optional<QString> V = F.Value(Section, GameName(G)); V && !V->isEmpty())
-                Stats[size_t(P)][size_t(G)] = ParseCounts(*V).value_or(Stat_Info{});
+                Stats[size_t(P)][size_t(G)] = ParseCounts(*V).value_or(Stat_Info{}).Sane();
     }
 }
 
-// Whether a player's section holds a count that a load cannot read and a save would replace.
-bool All_Stats::HasUnreadableCounts(const TIniFile& F, const TPlayerNames& Players) {
+// What a load cannot take as the file holds it, in words for the player: counts that cannot
+// be read or cannot stand (a save would replace them) and names too long to keep.
+QStringList All_Stats::MendsOf(const TIniFile& F, const TPlayerNames& Players) {
+    bool Unreadable = false, Corrected = false, Cut = false;
     for (int P = 0; P < MaxPlayers; ++P) {
+        const QString Name = F.Value(OptionsSection, UserKey(P)).value_or(QString());
+        Cut = Cut || NormalisePlayerName(Name) !=
+                         NormalisePlayerName(Name, std::numeric_limits<int>::max());
         if (Players[size_t(P)].isEmpty()) continue;
         const QString Section = StatsSectionName(Players, P);
-        for (int G = 0; G < GameCount; ++G)
-            if (const std::optional<QString> V = F.Value(Section, GameName(G));
-                V && !V->isEmpty() && !ParseCounts(*V))
-                return true;
+        for (int G = 0; G < GameCount; ++G) {
+            const std::optional<QString> V = F.Value(Section, GameName(G));
+            if (!V || V->isEmpty()) continue;
+            const std::optional<Stat_Info> C = ParseCounts(*V);
+            Unreadable = Unreadable || !C;
+            Corrected = Corrected || (C && C->Sane() != *C);
+        }
     }
-    return false;
+    QStringList Out;
+    if (Unreadable) Out << QStringLiteral("statistics that could not be read start again from 0");
+    if (Corrected)
+        Out << QStringLiteral("counts below 0, or with more games won than played, were corrected");
+    if (Cut) Out << QStringLiteral("names longer than %1 characters were cut").arg(MaxNameLength);
+    return Out;
 }
 
 void All_Stats::WriteStatistics(TIniFile& F, const TPlayerNames& Players) const {
@@ -185,34 +203,35 @@ void All_Stats::WriteStatistics(TIniFile& F, const TPlayerNames& Players) const 
     }
 }
 
+void All_Stats::StoreInto(TIniFile& F, const TGameOptions& O) const {
+    const TPlayerNames Saved = Holdable(Names);
+    WriteOptions(F, O, Saved);
+    WriteStatistics(F, Saved);
+}
+
 bool All_Stats::WriteSettings(const TGameOptions& O) {
     const QString Path = SettingsPath();
     if (!QDir().mkpath(SettingsFolder())) {
         SaveProblem =
-            QStringLiteral("the folder %1 could not be made").arg(Quoted(SettingsFolder()));
+            QStringLiteral("the folder %1 could not be made").arg(QuotedPath(SettingsFolder()));
         return false;
     }
-    // The file's other sections and keys stay; what it holds that could not be read is kept
-    // aside before it is replaced.
-    const TPlayerNames Saved = Holdable(Names);
+    // An import takes the place of the file, which was kept aside whole; otherwise the file's
+    // other sections and keys stay.
     TIniFile F;
-    switch (F.Read(Path)) {
-    case TIniFile::Missing: break;
-    case TIniFile::Sound:
-        if (HasUnreadableCounts(F, Saved) && !CopyAside(F, Path)) return false;
-        break;
-    case TIniFile::Damaged:
-    case TIniFile::Unreadable:
-        if (!MoveAside(Path)) return false;
-        break;
-    }
-
-    WriteOptions(F, O, Saved);
-    WriteStatistics(F, Saved);
+    if (!LegacyImported && !ReadForSave(F, Path)) return false;
+    StoreInto(F, O);
 
     const QByteArray Text = F.Text();
     if (Text.isEmpty()) {
         SaveProblem = QStringLiteral("the settings could not be put into words");
+        return false;
+    }
+    // The next start would refuse a larger file and lose everything in it.
+    if (Text.size() > MaxIniFileSize) {
+        SaveProblem = QStringLiteral("the settings would take %1 bytes, more than a settings "
+                                     "file may hold")
+                          .arg(Text.size());
         return false;
     }
     if (!WriteFileAtomically(Path, Text, SaveProblem)) return false;
@@ -224,12 +243,26 @@ bool All_Stats::WriteSettings(const TGameOptions& O) {
     return true;
 }
 
+// The file as it is before a save. What it holds that cannot be read is kept aside before it
+// is replaced; a file that cannot be read at all is left alone, and the save fails.
+bool All_Stats::ReadForSave(TIniFile& F, const QString& Path) {
+    switch (F.Read(Path)) {
+    case TIniFile::Missing: return true;
+    case TIniFile::Sound: return MendsOf(F, Holdable(Names)).isEmpty() || CopyAside(F, Path);
+    case TIniFile::Damaged: return MoveAside(Path);
+    case TIniFile::Unreadable: break;
+    }
+    SaveProblem = QStringLiteral("the settings file %1 could not be read (%2)")
+                      .arg(QuotedPath(Path), F.Problem());
+    return false;
+}
+
 // A file that cannot be read at all is moved out of the way whole, whatever it is.
 bool All_Stats::MoveAside(const QString& Path) {
     const QString Aside = KeptAsideName(Path);
     if (!QDir().rename(Path, Aside)) {
         KeepError = QStringLiteral("it could not be renamed");
-        SaveProblem = QStringLiteral("%1 could not be kept aside").arg(Quoted(Path));
+        SaveProblem = QStringLiteral("%1 could not be kept aside").arg(QuotedPath(Path));
         return false;
     }
     KeptPath = Aside;
@@ -241,7 +274,7 @@ bool All_Stats::CopyAside(const TIniFile& F, const QString& Path) {
     if (F.Bytes() == KeptCopy) return true;
     const QString Aside = KeptAsideName(Path);
     if (!WriteFileAtomically(Aside, F.Bytes(), KeepError)) {
-        SaveProblem = QStringLiteral("%1 could not be copied aside").arg(Quoted(Path));
+        SaveProblem = QStringLiteral("%1 could not be copied aside").arg(QuotedPath(Path));
         return false;
     }
     KeptCopy = F.Bytes();

@@ -2,6 +2,19 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <limits>
+
+Stat_Info Stat_Info::Sane() const {
+    const int32_t P = std::max(Played, 0);
+    return Stat_Info{std::clamp(Won, 0, P), P, Spare};
+}
+
+int32_t AddedCount(int32_t Count, int By) {
+    const int64_t Sum = int64_t(Count) + By;
+    return int32_t(std::clamp<int64_t>(Sum, 0, std::numeric_limits<int32_t>::max()));
+}
+
 QString CountsText(const Stat_Info& S) {
     return QStringLiteral("%1 %2 %3").arg(S.Won).arg(S.Played).arg(S.Spare);
 }

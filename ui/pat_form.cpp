@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScreen>
 
 #include <algorithm>
 #include <cstdlib>
@@ -86,7 +87,7 @@ void TPatForm::FormCreate(const TFormSetup& Setup) {
     Deals->AfterDeal = [this] { CountPlayed(); };
     CreateMenus();
     ApplyBounds(Bounds);
-    LoadSettings();
+    LoadSettings(Bounds);
     Menu.AutoMoveMItm->setChecked(G->GetAutoMove());
     CheckCurrentGame();
     View->FitImage(Bounds.Width, Bounds.Height - TGame::CaptionAllowance);
@@ -121,13 +122,26 @@ QRect TPatForm::BannerBounds() const {
 }
 
 // The bounds of an earlier edition's settings when they are there, else of the settings
-// file, at least as large as the window can be.
+// file, at least as large as the window can be and on the desktop there is.
 TWindowPos TPatForm::StartBounds() const {
     TWindowPos B;
     if (!Stats->LegacyWindowPos(B.Left, B.Top, B.Width, B.Height))
         Stats->IniWindowPos(B.Left, B.Top, B.Width, B.Height);
     B.Width = std::max(B.Width, MinWidth);
     B.Height = std::max(B.Height, MinHeight);
+    return OnDesktop(B);
+}
+
+// Bounds saved on a larger desktop, or by a damaged file, would put the window where the
+// player cannot see it: it is shrunk to the desktop and moved onto it.
+TWindowPos TPatForm::OnDesktop(TWindowPos B) {
+    const QScreen* Screen = QGuiApplication::primaryScreen();
+    if (!Screen) return B;
+    const QRect Desk = Screen->availableVirtualGeometry();
+    B.Width = std::min(B.Width, std::max(Desk.width(), MinWidth));
+    B.Height = std::min(B.Height, std::max(Desk.height(), MinHeight));
+    B.Left = std::clamp(B.Left, Desk.left(), std::max(Desk.left(), Desk.right() + 1 - B.Width));
+    B.Top = std::clamp(B.Top, Desk.top(), std::max(Desk.top(), Desk.bottom() + 1 - B.Height));
     return B;
 }
 
@@ -138,13 +152,13 @@ void TPatForm::ApplyBounds(const TWindowPos& B) {
 }
 
 // The settings of an earlier edition are imported when they are there; otherwise the
-// settings file is read, which tells whether this is a first run.
-void TPatForm::LoadSettings() {
+// settings file is read, which tells whether this is a first run. The table is laid out for
+// the window as it was placed, from the same bounds.
+void TPatForm::LoadSettings(const TWindowPos& Bounds) {
     TGameOptions O = OptionsOf(*G);
     const bool Imported = Stats->ReadLegacy(O);
     WelcomeDue = !Imported && Stats->ReadSettings(O);
-    O.Window.Width = std::max(O.Window.Width, MinWidth);
-    O.Window.Height = std::max(O.Window.Height, MinHeight);
+    O.Window = Bounds;
     ApplyOptions(O, *G);
 }
 

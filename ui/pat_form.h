@@ -133,8 +133,9 @@ private:
     void TakeSetup(const TFormSetup& Setup);
     void CreateBanner(const TFormSetup& Setup);
     TWindowPos StartBounds() const;
+    static TWindowPos OnDesktop(TWindowPos Bounds);
     void ApplyBounds(const TWindowPos& Bounds);
-    void LoadSettings();
+    void LoadSettings(const TWindowPos& Bounds);
     void CheckCurrentGame();
     void CountPlayed();
     void UncountUnplayed();

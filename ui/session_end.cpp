@@ -28,7 +28,10 @@ bool TSessionEnd::Install() {
     Action.sa_handler = OnSessionSignal;
     sigemptyset(&Action.sa_mask);
     Action.sa_flags = SA_RESTART;
-    return sigaction(SIGTERM, &Action, nullptr) == 0 && sigaction(SIGHUP, &Action, nullptr) == 0;
+    // Ctrl+C in the terminal that started the program ends it as a logout does.
+    for (const int Signal : {SIGTERM, SIGHUP, SIGINT})
+        if (sigaction(Signal, &Action, nullptr) != 0) return false;
+    return true;
 }
 
 TSessionEnd::TSessionEnd(QObject* Parent) : QObject(Parent) {

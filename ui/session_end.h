@@ -4,7 +4,8 @@
 
 class QSocketNotifier;
 
-// The end of the desktop session: a logout sends SIGTERM or SIGHUP. The handler only writes
+// The end of the desktop session: a logout sends SIGTERM or SIGHUP, and Ctrl+C in a terminal
+// SIGINT; each ends the program as closing its window does. The handler only writes
 // a byte to a pipe (all a signal handler may safely do); the event loop reads it and raises
 // Ended, however many signals came.
 class TSessionEnd : public QObject {

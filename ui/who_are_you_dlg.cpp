@@ -23,7 +23,7 @@ TWhoAreYouDlg::TWhoAreYouDlg(QWidget* Parent, TGame& G, All_Stats& Stats)
     NameCombo->setGeometry(18, 96, 300, 26);
     NameCombo->setEditable(true);
     NameCombo->setInsertPolicy(QComboBox::NoInsert);
-    NameCombo->lineEdit()->setMaxLength(MaxPlayers);
+    NameCombo->lineEdit()->setMaxLength(MaxTypedNameLength);
     AskChkBox = new QCheckBox(QStringLiteral("Ask at startup."), this);
     AskChkBox->setGeometry(18, 140, 200, 22);
     Button1 = AddButton(QStringLiteral("OK"), QRect(130, 198, 77, 28));

@@ -59,4 +59,22 @@ TEST(AllStats, CountsOutsideTheTableAreIgnored) {
     EXPECT_EQ(S.Stats[0][gnKlondike], (Stat_Info{1, 1, 0}));
 }
 
+TEST(AllStats, CountsStopAtTheirLargestAndAtZero) {
+    All_Stats S;
+    S.Stats[0][gnKlondike] = {2147483647, 2147483647, 5};
+    S.AddPlayed(0, gnKlondike, 1);
+    S.AddWon(0, gnKlondike);
+    EXPECT_EQ(S.Stats[0][gnKlondike], (Stat_Info{2147483647, 2147483647, 5}));
+    S.AddPlayed(1, gnGolf, -1); // a deal taken back that was never counted
+    EXPECT_EQ(S.Stats[1][gnGolf], Stat_Info{});
+}
+
+TEST(AllStats, AChosenNameIsCutToWhatTheStoreKeeps) {
+    All_Stats S;
+    const int Slot = S.ChoosePlayer(QString(3'000'000, 'x'));
+    ASSERT_EQ(Slot, 0);
+    EXPECT_EQ(S.Names[0], QString(MaxNameLength, 'x'));
+    EXPECT_EQ(S.ChoosePlayer(QString(MaxNameLength + 1, 'x')), 0);
+}
+
 } // namespace

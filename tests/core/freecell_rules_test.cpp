@@ -667,8 +667,8 @@ TEST_F(SuitFlightTest, ActionsWhileASuitFliesKeepEveryCard) {
     for (int GameNo : {gnSpider, gnWillOWisp, gnMrsMop, gnMicrobe}) {
         Deal(GameNo, 7);
         LaySuit(G.TableauLo + 1, 2);
-        Dealt = CardsOut();
-        const std::string Opening = Table();
+        Dealt = CardsOut(G);
+        const QString Opening = TableText(G);
         std::mt19937 Rng{uint32_t(GameNo)};
         G.AutoStep(G.WindowCanvas());
         ASSERT_GT(G.GetMotions().Count, 0) << GameNo;
@@ -686,7 +686,7 @@ TEST_F(SuitFlightTest, ActionsWhileASuitFliesKeepEveryCard) {
         const int Pile = HasStack(G.ReserveLo) ? G.ReserveLo : G.FoundLo;
         EXPECT_GE(S(Pile).GetCount(), 13) << GameNo;
         while (G.History.Count > 0) G.Undo();
-        EXPECT_EQ(Table(), Opening) << GameNo;
+        EXPECT_EQ(TableText(G), Opening) << GameNo;
     }
     RecordProperty("actions", Actions);
     RecordProperty("in_flight", InFlight);

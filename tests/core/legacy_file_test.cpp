@@ -70,6 +70,94 @@ TEST_F(StoreFiles, LegacyFileKeepsItsPlaceUntilASaveHoldsItsData) {
     EXPECT_EQ(Again->Stats, Stats->Stats);
 }
 
+TEST_F(StoreFiles, AnImportKeepsTheSettingsFileAsideAndTakesItsPlace) {
+    WriteAll(LegacyPath(), Legacy);
+    const QByteArray Current = "[Options]\nVersion=2.2\nUser0=Zed\nUser5=Eve\n[Stats for Eve]\n"
+                               "Golf=4 4 0\n";
+    WriteAll(IniPath(), Current);
+    TGameOptions O;
+    ASSERT_TRUE(Stats->ReadLegacy(O));
+    const QStringList Kept = QDir(ConfigFolder()).entryList({"Qmoor.Ini.before-import-*"});
+    ASSERT_EQ(Kept.size(), 1);
+    EXPECT_EQ(ReadAll(QDir(ConfigFolder()).filePath(Kept[0])), Current);
+    const QString Message = Stats->TakeSettingsMessage();
+    EXPECT_TRUE(Message.contains("were imported")) << Message.toStdString();
+    EXPECT_TRUE(Message.contains(Kept[0])) << Message.toStdString();
+
+    // The saved file holds the import alone: no player of the old file comes back.
+    ASSERT_TRUE(Stats->WriteSettings(O));
+    EXPECT_FALSE(IniText().contains("Eve"));
+    EXPECT_FALSE(IniText().contains("Zed"));
+    auto Again = Reload(O);
+    EXPECT_EQ(Again->Names, Stats->Names);
+    EXPECT_EQ(ReadAll(QDir(ConfigFolder()).filePath(Kept[0])), Current);
+}
+
+TEST_F(StoreFiles, AnImportWithoutASettingsFileKeepsNothingAndSaysSo) {
+    WriteAll(LegacyPath(), Legacy);
+    TGameOptions O;
+    ASSERT_TRUE(Stats->ReadLegacy(O));
+    EXPECT_EQ(ConfigFiles(), QStringList());
+    const QString Message = Stats->TakeSettingsMessage();
+    EXPECT_TRUE(Message.contains("were imported")) << Message.toStdString();
+    EXPECT_FALSE(Message.contains("kept")) << Message.toStdString();
+}
+
+TEST_F(StoreFiles, ALegacyFileThatIsNotTextIsLeftAsItIsAndTold) {
+    QByteArray Binary = "[Stats for Ann]\nGolf=1 1 0\n";
+    for (int I = 0; I < 300; ++I) Binary.append(char(I * 37 % 256));
+    WriteAll(LegacyPath(), Binary);
+    WriteAll(IniPath(), "[Options]\nVersion=2.2\nCardBack=60\n[Window]\nwidth=700\n");
+    int X = 1, Y = 2, W = 3, H = 4;
+    EXPECT_FALSE(Stats->LegacyWindowPos(X, Y, W, H));
+    TGameOptions O;
+    EXPECT_FALSE(Stats->ReadLegacy(O));
+    EXPECT_TRUE(Stats->TakeSettingsMessage().contains("it is not a text file"));
+    EXPECT_FALSE(Stats->ReadSettings(O)); // the settings file is read instead
+    EXPECT_EQ(O.CardBack, 60);
+    EXPECT_EQ(O.Window.Width, 700);
+    ASSERT_TRUE(Stats->WriteSettings(O));
+    EXPECT_EQ(ReadAll(LegacyPath()), Binary);
+}
+
+TEST_F(StoreFiles, ALegacyFileIsNotImportedOverASettingsFileThatCannotBeKept) {
+    WriteAll(LegacyPath(), Legacy);
+    const QByteArray Current = "[Options]\nVersion=2.2\nUser0=Zed\n";
+    WriteAll(IniPath(), Current);
+    ASSERT_TRUE(QFile::setPermissions(IniPath(), {}));
+    bool Imported;
+    {
+        TPermissionsHold Hold;
+        if (!Hold.Active && geteuid() == 0) GTEST_SKIP() << "cannot hold root to permission bits";
+        TGameOptions O;
+        Imported = Stats->ReadLegacy(O);
+    }
+    ASSERT_TRUE(QFile::setPermissions(IniPath(), QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_FALSE(Imported);
+    EXPECT_TRUE(Stats->TakeSettingsMessage().contains("was not imported"));
+    EXPECT_EQ(IniText(), Current);
+    EXPECT_EQ(ReadAll(LegacyPath()), Legacy);
+}
+
+TEST_F(StoreFiles, LegacyCountsThatCannotStandAreCorrected) {
+    WriteAll(LegacyPath(), "[Stats for Ann]\nGolf=9 4 1\nKlondike=-1 -1 -1\n");
+    TGameOptions O;
+    ASSERT_TRUE(Stats->ReadLegacy(O));
+    EXPECT_EQ(Stats->Stats[0][gnGolf], (Stat_Info{4, 4, 1}));
+    EXPECT_EQ(Stats->Stats[0][gnKlondike], (Stat_Info{0, 0, -1}));
+}
+
+TEST_F(StoreFiles, LegacyWindowBoundsBeyondTheLargestTableAreFitted) {
+    WriteAll(LegacyPath(), "xpos=2147483647\nypos=9000\nwidth=2147483647\nheight=100000\n");
+    int X = 0, Y = 0, W = 0, H = 0;
+    ASSERT_TRUE(Stats->LegacyWindowPos(X, Y, W, H));
+    EXPECT_EQ((TWindowPos{X, Y, W, H}),
+              (TWindowPos{MaxTableExtent, MaxTableExtent, MaxTableExtent, MaxTableExtent}));
+    TGameOptions O;
+    ASSERT_TRUE(Stats->ReadLegacy(O));
+    EXPECT_EQ(O.Window, (TWindowPos{X, Y, W, H}));
+}
+
 TEST_F(StoreFiles, NoLegacyFileChangesNothing) {
     TGameOptions O;
     O.CardBack = 60;

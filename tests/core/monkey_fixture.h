@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/core/rules_fixture.h"
+#include "tools/soak/soak_checks.h"
 
 #include <algorithm>
 #include <random>
@@ -10,35 +11,15 @@
 // stacks, half of the time while the cards of the automatic moves before are still in
 // flight. No action may lose or duplicate a card; a settled table keeps its drawn and
 // committed lists alike; undoing everything gives back the deal, or the table as a redeal
-// that cleared the history left it. A game family's test file instantiates it with its games.
+// that cleared the history left it, and redoing everything the table before. The checks are
+// the soak's (tools/soak). A game family's test file instantiates it with its games.
 class MonkeyTest : public TRulesTest, public ::testing::WithParamInterface<int> {
 protected:
-    std::string Table() {
-        std::string Out;
-        for (int I = 0; I < G.StackCount; ++I) Out += Show(I) + "|";
-        return Out + std::to_string(G.Score);
-    }
-    // Every card the deal put out on exactly one committed list, at the place it records.
+    // Every card the deal put out on exactly one committed list, at the place it records,
+    // and the score in its range.
     void ExpectCommitted(const char* After) {
-        int Total = 0;
-        for (int I = 0; I < G.StackCount; ++I) {
-            const TStack& St = S(I);
-            for (int P = 0; P < St.GetCommittedCount(); ++P) {
-                const TCard* C = St.Committed[size_t(P)];
-                if (C == BlankCard()) continue;
-                ++Total;
-                ASSERT_EQ(C->AltStackIndex, I) << After;
-                ASSERT_EQ(C->AltStackPos, P) << After;
-            }
-        }
-        ASSERT_EQ(Total, Dealt) << After;
-    }
-    // The cards on the table, the blank cards left out (Gaps leaves its Aces out too).
-    int CardsOut() {
-        int N = 0;
-        for (int I = 0; I < G.StackCount; ++I)
-            for (const TCard* C : S(I).Cards) N += C != BlankCard();
-        return N;
+        ASSERT_EQ(CommittedBreak(G, Dealt).toStdString(), "") << After;
+        ASSERT_EQ(ScoreBreak(G).toStdString(), "") << After;
     }
     // A marker under the first move, which only a rule that clears the history can take away.
     void MarkHistoryStart() {
@@ -53,16 +34,7 @@ protected:
     // A settled table: nothing in flight, the drawn lists as the committed ones.
     void ExpectSettled(const char* After) {
         ExpectCommitted(After);
-        for (int I = 0; I < G.StackCount; ++I) {
-            const TStack& St = S(I);
-            ASSERT_EQ(St.Cards, St.Committed) << After << " stack " << I;
-            ASSERT_FALSE(St.IsBusy());
-            for (int P = 0; P < St.GetCount(); ++P) {
-                if (St.Cards[size_t(P)] == BlankCard()) continue;
-                ASSERT_EQ(St.Cards[size_t(P)]->StackIndex, I);
-                ASSERT_EQ(St.Cards[size_t(P)]->StackPos, P);
-            }
-        }
+        ASSERT_EQ(SettledBreak(G, Dealt).toStdString(), "") << After;
     }
     void RandomAction(std::mt19937& Rng) {
         const int I = int(Rng() % uint32_t(G.StackCount));
@@ -92,8 +64,8 @@ protected:
     }
     void Play(int GameNo, uint32_t DealNo, int Steps) {
         Deal(GameNo, DealNo);
-        Dealt = CardsOut();
-        std::string Opening = Table();
+        Dealt = CardsOut(G);
+        QString Opening = TableText(G);
         MarkHistoryStart();
         std::mt19937 Rng(DealNo * 47 + uint32_t(GameNo));
         for (int Step = 0; Step < Steps && !G.IsGameOver(); ++Step) {
@@ -104,7 +76,7 @@ protected:
             if (HistoryCleared()) { // a redeal: undoing everything goes back to here
                 ++Redeals;
                 Land();
-                Opening = Table();
+                Opening = TableText(G);
                 G.History.Clear();
                 MarkHistoryStart();
             }
@@ -119,9 +91,9 @@ protected:
         }
         Land();
         if (G.IsGameOver()) return;
-        while (G.History.Count > 0) G.Undo();
-        ExpectSettled("undoing everything");
-        EXPECT_EQ(Table(), Opening) << "game " << GameNo << " deal " << DealNo;
+        EXPECT_EQ(UndoBreak(G, Opening).toStdString(), "")
+            << "game " << GameNo << " deal " << DealNo;
+        ExpectSettled("undoing and redoing everything");
     }
 
     // Random actions tried in one step until one of them is recorded: above 1, play that

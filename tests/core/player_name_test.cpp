@@ -44,6 +44,18 @@ TEST(PlayerName, NormalisedSoTheFileCanHoldIt) {
     }
 }
 
+TEST(PlayerName, NamesAreCutByCharactersNeverInsideOne) {
+    const QString Smile = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+    QString Long;
+    for (int I = 0; I < MaxNameLength + 10; ++I) Long += Smile;
+    const QString Cut = NormalisePlayerName(Long);
+    EXPECT_EQ(Cut.size(), 2 * MaxNameLength);
+    EXPECT_FALSE(Cut.back().isHighSurrogate());
+    EXPECT_EQ(NormalisePlayerName("Annabel", 3), "Ann");
+    EXPECT_EQ(NormalisePlayerName("An  bel", 3), "An");
+    EXPECT_EQ(NormalisePlayerName(" \x01\tAnnabel", 3), "Ann"); // blanks in front do not count
+}
+
 TEST(PlayerName, SectionNamesMatchWithOnlyAToZFolded) {
     EXPECT_TRUE(SameSectionName("Ann", "ann"));
     EXPECT_TRUE(SameSectionName("ANN O'Neil", "ann o'neil"));

@@ -65,6 +65,11 @@ TEST_F(StoreFiles, OptionsGetTheirDefaultsAndCorrections) {
          })},
         {"[Window]\nxpos=ten\nwidth=1e3", {}},
         {"[WINDOW]\nXPOS=7", With([](TGameOptions& O) { O.Window.Left = 7; })},
+        {"[Window]\nwidth=2147483647\nheight=2147483647",
+         With([](TGameOptions& O) { O.Window.Width = O.Window.Height = MaxTableExtent; })},
+        {"[Window]\nxpos=8193\nypos=2147483647\nwidth=8192\nheight=8192", With([](TGameOptions& O) {
+             O.Window = {MaxTableExtent, MaxTableExtent, MaxTableExtent, MaxTableExtent};
+         })},
     };
     for (const TOptionCase& C : Cases) {
         WriteAll(IniPath(), QByteArray("[Options]\nVersion=2.2\n") + C.Lines + "\n");

@@ -14,6 +14,10 @@
 
 #include <memory>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 inline QByteArray ReadAll(const QString& Path) {
     QFile F(Path);
     return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
@@ -37,6 +41,26 @@ inline QStringList SectionLines(const QByteArray& Text, const QString& Section) 
     }
     return Out;
 }
+
+// While it lives, the process is held to file permission bits even when it runs as root
+// (as the tests here do): the capabilities that override them are out of effect.
+class TPermissionsHold {
+public:
+    TPermissionsHold() {
+        if (syscall(SYS_capget, &Header, Saved) != 0) return;
+        __user_cap_data_struct Held[2] = {Saved[0], Saved[1]};
+        Held[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        Active = syscall(SYS_capset, &Header, Held) == 0;
+    }
+    ~TPermissionsHold() {
+        if (Active) syscall(SYS_capset, &Header, Saved);
+    }
+    bool Active = false;
+
+private:
+    __user_cap_header_struct Header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct Saved[2]{};
+};
 
 class StoreFiles : public testing::Test {
 protected:

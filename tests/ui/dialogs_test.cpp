@@ -108,6 +108,15 @@ TEST_F(DialogTest, PlayerDialogMovesTheDealToTheChosenPlayer) {
     EXPECT_EQ(D.NameCombo->count(), 2);
 }
 
+TEST_F(DialogTest, PlayerDialogTakesNamesOfUpTo32Characters) {
+    TWhoAreYouDlg& D = *Form->WhoAreYouDlg;
+    D.show();
+    D.NameCombo->setEditText(QString(3'000'000, 'x')); // pasted, say
+    EXPECT_EQ(D.NameCombo->currentText(), QString(MaxTypedNameLength, 'x'));
+    D.Button1->click();
+    EXPECT_EQ(Stats().Names[1], QString(32, 'x'));
+}
+
 TEST_F(DialogTest, PlayerDialogRefusesNamesTheFileCannotHold) {
     TWhoAreYouDlg& D = *Form->WhoAreYouDlg;
     D.show();

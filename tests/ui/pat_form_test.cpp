@@ -7,6 +7,7 @@
 #include "cards/deck.h"
 #include "cards/rand.h"
 #include "stacks/stack.h"
+#include "store/safe_write.h"
 #include "ui/card_back_dlg.h"
 #include "ui/choose_dlg.h"
 #include "ui/game_menu.h"
@@ -21,6 +22,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -556,6 +558,26 @@ TEST_F(FormTest, AFailedSaveIsTold) {
     EXPECT_FALSE(Runner.Details[0].isEmpty());
 }
 
+// A disk that fails as the file is written: told once, and the old file stays.
+TEST_F(FormTest, AFailingDiskIsToldOnceAndTheOldFileStays) {
+    StartQuiet();
+    const QByteArray Old = ReadIni();
+    PlayOnce();
+    FileOps().Fsync = [](int) {
+        errno = EIO;
+        return -1;
+    };
+    Form->close();
+    FileOps() = SystemFileOps();
+    ASSERT_EQ(Runner.Messages, QStringList{"Quellmoor Error: Couldn't write to the INI file."});
+    EXPECT_TRUE(Runner.Details[0].contains("Input/output error"))
+        << Runner.Details[0].toStdString();
+    EXPECT_EQ(ReadIni(), Old);
+    Form.reset();
+    Start();
+    EXPECT_EQ(Current().Played, 1); // the deal of the lost run is not there; this one is
+}
+
 // Nobody is there to answer a message box when the session ends: the failure is logged.
 TEST_F(FormTest, AFailedSaveAtTheSessionsEndShowsNoMessageBox) {
     StartQuiet();
@@ -584,6 +606,50 @@ TEST_F(FormTest, TheSessionEndingClosesAndSaves) {
     Form->RequestClose(); // a second signal changes nothing
     EXPECT_FALSE(Form->isVisible());
     EXPECT_TRUE(ReadIni().contains("Klondike=0 1 0\n"));
+}
+
+// A signal that comes while cards fly: the window closes with the deal played, and saves.
+TEST_F(FormTest, TheSessionEndingWhileCardsFlySaves) {
+    WriteQuietIni({}, true);
+    Start();
+    Form->show();
+    bool Flying = false;
+    for (int Deal = 1; Deal < 200 && !Flying; ++Deal) {
+        DealRand->SetSeed(uint32_t(Deal));
+        Form->Menu.NewMItm->trigger();
+        Click(Centre(G(), G().StockIdx));
+        Flying = G().IsAnimating();
+    }
+    ASSERT_TRUE(Flying);
+    const int Played = Current().Played;
+    Form->RequestClose();
+    EXPECT_FALSE(Form->isVisible());
+    EXPECT_TRUE(ReadIni().contains(QString("Klondike=0 %1 0\n").arg(Played).toUtf8()))
+        << ReadIni().toStdString();
+    Form.reset(); // the game goes with cards still in flight
+    Start();
+    EXPECT_EQ(Record(0, gnKlondike).Played, Played + 1);
+}
+
+TEST_F(FormTest, AWindowFromADamagedFileIsShownOnTheDesktop) {
+    WriteQuietIni("[Window]\nxpos=2147483647\nypos=5\nwidth=2147483647\nheight=2147483647\n");
+    Start();
+    const QRect Desk = QGuiApplication::primaryScreen()->availableVirtualGeometry();
+    ASSERT_LT(Desk.width(), MaxTableExtent);
+    EXPECT_EQ(G().TableWidth, Desk.width());
+    EXPECT_EQ(G().TableHeight, Desk.height());
+    EXPECT_EQ(Form->pos(), QPoint(Desk.left(), Desk.top()));
+    Form->close();
+    EXPECT_TRUE(ReadIni().contains(QString("width=%1\n").arg(Desk.width()).toUtf8()))
+        << ReadIni().toStdString();
+}
+
+TEST_F(FormTest, AWindowThatFitsTheDesktopKeepsItsBounds) {
+    WriteQuietIni("[Window]\nxpos=30\nypos=40\nwidth=600\nheight=450\n");
+    Start();
+    EXPECT_EQ(Form->pos(), QPoint(30, 40));
+    EXPECT_EQ(G().TableWidth, 600);
+    EXPECT_EQ(G().TableHeight, 450);
 }
 
 TEST_F(FormTest, TheSessionEndingWhileADialogIsOpenClosesItFirst) {

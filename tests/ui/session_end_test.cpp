@@ -1,4 +1,4 @@
-// The end of the desktop session: SIGTERM and SIGHUP reach the event loop as one Ended.
+// The end of the desktop session: SIGTERM, SIGHUP and SIGINT reach the event loop as one Ended.
 #include "ui/session_end.h"
 
 #include <QCoreApplication>
@@ -21,4 +21,6 @@ TEST(SessionEnd, SignalsBecomeOneEndedInTheEventLoop) {
     EXPECT_EQ(Ended, 1); // both signals were read at once
     ASSERT_EQ(raise(SIGTERM), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Ended == 2; }, 5000));
+    ASSERT_EQ(raise(SIGINT), 0); // Ctrl+C in the terminal
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Ended == 3; }, 5000));
 }

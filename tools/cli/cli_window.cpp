@@ -3,6 +3,9 @@
 #include "engine/deal_commands.h"
 #include "engine/deal_number.h"
 #include "rules/game_table.h"
+#include "stacks/design_grid.h"
+
+#include <algorithm>
 
 TCliWindow::TCliWindow() {
     DealRand = &Rand;
@@ -92,9 +95,10 @@ void TCliWindow::SetAutoMove(bool On) {
     G->SetAutoMove(On);
 }
 
+// The window keeps its minimum size, and the table grows no larger than the layout scales.
 void TCliWindow::Resize(int Width, int Height) {
-    Width = std::max(Width, MinWidth);
-    Height = std::max(Height, MinHeight);
+    Width = std::clamp(Width, MinWidth, MaxTableExtent);
+    Height = std::clamp(Height, MinHeight, MaxTableExtent);
     Host.ResizeScreen(Width, Height);
     G->Resize(Canvas(), Width, Height);
 }

@@ -134,7 +134,7 @@ bool TScript::GameNumber(const QString& Text, int& Number) {
 bool TScript::WritePng(const QString& File) {
     if (File.isEmpty()) return Fail(QStringLiteral("missing argument"));
     W.GetGame().SetDrawing(true);
-    const bool Saved = W.GetHost().ScreenImage.save(File, "PNG");
+    const bool Saved = SavePicture(W.GetHost().ScreenImage, File);
     W.GetGame().SetDrawing(false);
     return Saved || Fail("cannot write the picture '" + File + "'");
 }

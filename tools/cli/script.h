@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QTextStream;
 class TCliWindow;
@@ -15,6 +18,10 @@ public:
     // Runs every line in order. At the first bad line: false, with Error naming the line.
     bool Run(QTextStream& In);
     QString Error;
+    // Where a png command's picture goes: by default into the named file. A fuzzer keeps
+    // pictures in memory, so that no script it makes up writes over a file.
+    std::function<bool(const QImage& Picture, const QString& File)> SavePicture =
+        [](const QImage& Picture, const QString& File) { return Picture.save(File, "PNG"); };
 
 private:
     bool Command(const QString& Line);
