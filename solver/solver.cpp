@@ -66,7 +66,8 @@ struct TSolver::TSearch {
 
     bool Spent() {
         if (long(Nodes.size()) >= Budget.Positions || long(Bytes >> 20) >= Budget.MemoryMB ||
-            ((Expanded & 63) == 0 && Elapsed() >= Budget.Seconds))
+            ((Expanded & 63) == 0 && Elapsed() >= Budget.Seconds) ||
+            (Budget.Stop && Budget.Stop->load(std::memory_order_relaxed)))
             OutOfBudget = true;
         return OutOfBudget;
     }

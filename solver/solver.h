@@ -4,6 +4,7 @@
 #include "solver/position.h"
 #include "solver/quiet_game.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -13,6 +14,8 @@ struct TBudget {
     long Positions = 200000;
     double Seconds = 10;
     long MemoryMB = 1024;
+    // Set from another thread to end the search early; it then ends as out of budget.
+    const std::atomic<bool>* Stop = nullptr;
 };
 
 enum class TVerdict { Winnable, NotWinnable, Unknown };

@@ -205,4 +205,14 @@ TEST(Solver, ASpentBudgetIsUnknown) {
     EXPECT_TRUE(R.Line.empty());
 }
 
+// A search stopped from outside ends at once, as out of budget.
+TEST(Solver, AStoppedSearchEndsUnknown) {
+    const std::atomic<bool> Stop = true;
+    TBudget Budget;
+    Budget.Stop = &Stop;
+    const TSolveResult R = TSolver(gnFreeCell, 2).Solve(Budget);
+    EXPECT_EQ(R.Verdict, TVerdict::Unknown);
+    EXPECT_LE(R.Positions, 1);
+}
+
 } // namespace
