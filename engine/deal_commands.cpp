@@ -1,5 +1,6 @@
 #include "engine/deal_commands.h"
 
+#include "cards/deck.h"
 #include "cards/rand.h"
 #include "engine/game.h"
 
@@ -50,4 +51,10 @@ void TDealCommands::Start() {
 void TDealCommands::ShuffleSaved() {
     G.UpdateCaption();
     G.Deck->Shuffle(Rand);
+}
+
+uint32_t DealNumberAfter(uint32_t DealNo, int DeckCount) {
+    TRand Rand(DealNo);
+    const TDeck Deck(DeckCount, Rand); // a new deck is shuffled once, as New shuffles
+    return Rand.Seed;
 }

@@ -40,3 +40,7 @@ private:
     TGame& G;
     TRand& Rand;
 };
+
+// The number New draws next after dealing DealNo in a game of DeckCount packs: New deals a
+// number by shuffling the deck once from it, and the generator goes on from there.
+uint32_t DealNumberAfter(uint32_t DealNo, int DeckCount);

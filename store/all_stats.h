@@ -24,12 +24,13 @@ public:
 
     TPlayerNames Names; // an empty name is a free slot
     std::array<std::array<Stat_Info, GameCount>, MaxPlayers> Stats;
-    // Beside the game's options: the games played last, the latest first, and whether the
-    // deal in progress is kept at quitting and shown again at the next start. A file without
-    // them has neither.
+    // Beside the game's options: the games played last, the latest first, whether the deal
+    // in progress is kept at quitting and shown again at the next start, and whether a new
+    // deal must be one the solver proves winnable. A file without them has none of them.
     static constexpr int RecentCount = 5;
     std::vector<int> RecentGames;
     bool ResumeOnStart = false;
+    bool WinnableOnly = false;
 
     All_Stats() = default;
 

@@ -167,6 +167,7 @@ bool All_Stats::LoadFrom(const TIniFile& F, TGameOptions& O, QStringList& Mended
     ReadStatistics(F, InFile);
     RecentGames = RecentIn(F);
     ResumeOnStart = BoolOr(F, QStringLiteral("ResumeGame"), false);
+    WinnableOnly = BoolOr(F, QStringLiteral("WinnableOnly"), false);
     Mended = MendsOf(F, InFile);
     return FirstRun;
 }
@@ -246,6 +247,8 @@ void All_Stats::StoreInto(TIniFile& F, const TGameOptions& O) const {
     WriteOptions(F, O, Saved);
     SetUnlessDefault(F, QStringLiteral("RecentGames"), RecentText(RecentGames), QString());
     SetUnlessDefault(F, QStringLiteral("ResumeGame"), QString::number(ResumeOnStart ? 1 : 0),
+                     QStringLiteral("0"));
+    SetUnlessDefault(F, QStringLiteral("WinnableOnly"), QString::number(WinnableOnly ? 1 : 0),
                      QStringLiteral("0"));
     WriteStatistics(F, Saved);
 }

@@ -1,8 +1,10 @@
 // The main window's menu commands.
 #include "ui/pat_form.h"
 
+#include "cards/rand.h"
 #include "engine/deal_commands.h"
 #include "engine/game.h"
+#include "store/all_stats.h"
 #include "ui/about_box.h"
 #include "ui/all_scr_dlg.h"
 #include "ui/card_back_dlg.h"
@@ -18,7 +20,6 @@
 void TPatForm::CreateMenus() {
     Menu.Create(*menuBar());
     const std::pair<QAction*, void (TPatForm::*)()> Handlers[] = {
-        {Menu.NewMItm, &TPatForm::NewMItmClick},
         {Menu.RestartMItm, &TPatForm::RestartMItmClick},
         {Menu.ChooseDealMItm, &TPatForm::ChooseDealMItmClick},
         {Menu.QuitMItm, &TPatForm::QuitMItmClick},
@@ -37,11 +38,21 @@ void TPatForm::CreateMenus() {
         {Menu.AboutMItm, &TPatForm::AboutMItmClick},
         {Menu.ChooseGameMItm, &TPatForm::ChooseGameMItmClick},
         {Menu.ResumeMItm, &TPatForm::ResumeMItmClick},
+        {Menu.WinnableMItm, &TPatForm::WinnableMItmClick},
     };
-    for (auto [Action, Handler] : Handlers) connect(Action, &QAction::triggered, this, Handler);
+    // Every command but New Deal ends a look for a winnable deal before it runs.
+    connect(Menu.NewMItm, &QAction::triggered, this, &TPatForm::NewMItmClick);
+    for (auto [Action, Handler] : Handlers)
+        connect(Action, &QAction::triggered, this, [this, Handler] {
+            StopLooking();
+            (this->*Handler)();
+        });
     for (QAction* A : Menu.GameMenuItems) {
         const int No = A->data().toInt();
-        connect(A, &QAction::triggered, this, [this, No] { SelectMItmClick(No); });
+        connect(A, &QAction::triggered, this, [this, No] {
+            StopLooking();
+            SelectMItmClick(No);
+        });
     }
     CreateExtraShortcuts();
 }
@@ -50,8 +61,15 @@ void TPatForm::CheckCurrentGame() {
     Menu.CheckGame(G->GetGameIndex());
 }
 
+// With Winnable deals only on, the deal comes once the solver has found it; a second New
+// Deal meanwhile waits for the same one.
 void TPatForm::NewMItmClick() {
-    Deals->New();
+    if (!Stats->WinnableOnly) {
+        Deals->New();
+        return;
+    }
+    if (Looking || Busy()) return;
+    LookForWinnableDeal(Rand->Seed, false);
 }
 
 void TPatForm::RestartMItmClick() {

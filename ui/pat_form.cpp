@@ -11,6 +11,7 @@
 #include "store/all_stats.h"
 #include "ui/about_box.h"
 #include "ui/all_scr_dlg.h"
+#include "ui/background_search.h"
 #include "ui/card_back_dlg.h"
 #include "ui/choose_dlg.h"
 #include "ui/choose_game_dlg.h"
@@ -19,6 +20,7 @@
 #include "ui/help_window.h"
 #include "ui/message_dlgs.h"
 #include "ui/one_scr_dlg.h"
+#include "ui/table_notice.h"
 #include "ui/table_view.h"
 #include "ui/who_are_you_dlg.h"
 
@@ -50,6 +52,7 @@ TPatForm::TPatForm(const TFormSetup& Setup)
     View = new TTableView(this);
     View->setMinimumSize(MinWidth, MinHeight - TGame::CaptionAllowance);
     setCentralWidget(View);
+    Notice = new TTableNotice(View);
     connect(View, &TTableView::MouseDown, this, &TPatForm::FormMouseDown);
     connect(View, &TTableView::MouseMove, this, &TPatForm::FormMouseMove);
     connect(View, &TTableView::MouseUp, this, &TPatForm::FormMouseUp);
@@ -62,6 +65,7 @@ TPatForm::TPatForm(const TFormSetup& Setup)
 
 TPatForm::~TPatForm() {
     FormDestroy();
+    DealHunt.reset();
     delete Help;
     FreeDialogs(); // they refer to the game and the store
     G->Reset();
@@ -83,6 +87,7 @@ void TPatForm::FormCreate(const TFormSetup& Setup) {
     CreateBanner(Setup);
     BannerStarted = false;
     Stats = std::make_unique<All_Stats>();
+    DealHunt = std::make_unique<TBackgroundSearch>();
     Stats->SetSettingsFolder(Setup.SettingsFolder);
     Stats->SetLegacyFolder(Setup.LegacyFolder);
     const TWindowPos Bounds = StartBounds();
@@ -101,8 +106,9 @@ void TPatForm::FormCreate(const TFormSetup& Setup) {
     Menu.AutoMoveMItm->setChecked(G->GetAutoMove());
     Menu.KeepShapeMItm->setChecked(G->GetKeepShape());
     Menu.ResumeMItm->setChecked(Stats->ResumeOnStart);
+    Menu.WinnableMItm->setChecked(Stats->WinnableOnly);
     FitTable(Bounds.Width, Bounds.Height);
-    if (!ResumeDeal()) Deals->Start();
+    if (!ResumeDeal()) StartDeal();
     CheckCurrentGame();
 }
 
@@ -260,6 +266,7 @@ void TPatForm::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        StopLooking();
         if (Shift.testFlag(Qt::ShiftModifier))
             Keys->DoublePress();
         else
@@ -274,6 +281,7 @@ void TPatForm::FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift
                              bool Double) {
     EventModifiers = Shift;
     if (Destroyed || G->InHand) return;
+    if (Button != Qt::MiddleButton) StopLooking(); // a peek changes nothing
     TCanvas& C = View->Canvas();
     switch (Button) {
     case Qt::LeftButton:
@@ -318,6 +326,7 @@ void TPatForm::closeEvent(QCloseEvent* Event) {
 void TPatForm::FormDestroy() {
     if (Destroyed) return;
     Destroyed = true;
+    StopLooking();
     Timer.stop();
     UncountUnplayed();
     StoreBounds();

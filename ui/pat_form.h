@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/host.h"
+#include "solver/winnable_deal.h"
 #include "store/game_options.h"
 #include "ui/help_window.h"
 #include "ui/lazy_dialog.h"
@@ -20,6 +21,7 @@ class QDialog;
 class TAboutBox;
 class TAdImage;
 class TAllScrDlg;
+class TBackgroundSearch;
 class TCardBackDlg;
 class TChooseDlg;
 class TChooseGameDlg;
@@ -31,6 +33,7 @@ class TKeyPlay;
 class TLoseDlg;
 class TOneScrDlg;
 class TRand;
+class TTableNotice;
 class TTableView;
 class TWelcomeDlg;
 class TWhoAreYouDlg;
@@ -104,6 +107,7 @@ public:
     void AboutMItmClick();
     void ChooseGameMItmClick();
     void ResumeMItmClick();
+    void WinnableMItmClick();
     // Beside the menu: full screen on and off (F11).
     void ToggleFullScreen();
 
@@ -116,8 +120,16 @@ public:
     QRect BannerBounds() const;
     bool WelcomeIsDue() const { return WelcomeDue; }
     THelpWindow* HelpWindow() const { return Help; }
+    // True from a New Deal with Winnable deals only on until its deal is on the table or the
+    // look is given up.
+    bool LookingForDeal() const { return Looking; }
+
+    // What a look for a winnable deal may spend; tests make it short.
+    THuntBudget HuntBudget;
 
     TPatMenu Menu;
+    // A line along the table's bottom edge that tells what a search beside the table does.
+    TTableNotice* Notice = nullptr;
 
     // The dialogs, each made when first opened and kept for every later use: making them
     // all at start-up would keep the table waiting.
@@ -158,6 +170,14 @@ private:
     void KeepDeal();
     void CountPlayed();
     void UncountUnplayed();
+    // The first deal of a run, or with Winnable deals only on, the look for one.
+    void StartDeal();
+    // With Winnable deals only on: the first deal from First on that the solver proves
+    // winnable is dealt, unless First is on the table already and is that deal.
+    void LookForWinnableDeal(uint32_t First, bool FirstOnTable);
+    void DealFound(const THuntResult& Found, bool FirstOnTable);
+    // Any command but New Deal gives the look up, and the table stays as it is.
+    void StopLooking();
     bool Busy() const;
     int RunDialog(QDialog& Dialog);
     void Message(const QString& Caption, const QString& Text, QMessageBox::Icon Icon,
@@ -179,6 +199,7 @@ private:
     std::unique_ptr<TKeyPlay> Keys;
     std::unique_ptr<TGameTopics> Topics; // read from the help file for the game chooser
     TTableView* View = nullptr;
+    std::unique_ptr<TBackgroundSearch> DealHunt;
     QTimer Timer;
     TAdImage* AdImg = nullptr;
     QPointer<THelpWindow> Help;
@@ -189,5 +210,6 @@ private:
     bool WelcomeDue = false;
     bool Destroyed = false;
     bool CloseRequested = false;
+    bool Looking = false;
     int DialogDepth = 0;
 };

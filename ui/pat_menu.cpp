@@ -54,6 +54,8 @@ void TPatMenu::Create(QMenuBar& Bar) {
     KeepShapeMItm->setCheckable(true);
     ResumeMItm = AddItem(*Options, QStringLiteral("&Resume Game on Start"));
     ResumeMItm->setCheckable(true);
+    WinnableMItm = AddItem(*Options, QStringLiteral("&Winnable deals only"));
+    WinnableMItm->setCheckable(true);
 
     QMenu* HelpMenu = Bar.addMenu(QStringLiteral("&Help"));
     ContentsMItm = AddItem(*HelpMenu, QStringLiteral("&Contents"));

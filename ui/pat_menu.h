@@ -21,7 +21,7 @@ struct TPatMenu {
     QAction *ContentsMItm = nullptr, *HowMItm = nullptr, *AboutMItm = nullptr;
     QMenu* SelectMenu = nullptr;
     // Beside the specified items, after them.
-    QAction *ChooseGameMItm = nullptr, *ResumeMItm = nullptr;
+    QAction *ChooseGameMItm = nullptr, *ResumeMItm = nullptr, *WinnableMItm = nullptr;
     std::array<QAction*, GameCount> GameMenuItems{};
 
     void Create(QMenuBar& Bar);

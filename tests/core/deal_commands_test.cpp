@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 
 class DealCommands : public testing::Test {
@@ -107,6 +109,22 @@ TEST_F(DealCommands, NothingHappensWhileCardsFly) {
     EXPECT_EQ(DealRand->SavedSeed, 1234u);
     EXPECT_EQ(T.Host.Caption, "Klondike - deal: 1234");
     EXPECT_TRUE(Log.isEmpty());
+}
+
+// The number after a deal is the one New leaves in the generator and deals next, with one
+// pack and with two; so is it when Choose dealt the number, as New would have.
+TEST_F(DealCommands, TheNumberAfterADealIsTheOneNewDealsNext) {
+    for (const auto& [GameNo, Packs] : {std::pair{gnKlondike, 1}, std::pair{gnSpider, 2}}) {
+        D.Select(GameNo);
+        ASSERT_EQ(G.GetDeckCount(), Packs);
+        D.Choose(4321);
+        const uint32_t Next = DealNumberAfter(4321, Packs);
+        EXPECT_EQ(DealRand->Seed, Next) << GameNo;
+        D.New();
+        EXPECT_EQ(DealRand->SavedSeed, Next) << GameNo;
+        EXPECT_EQ(DealRand->Seed, DealNumberAfter(Next, Packs)) << GameNo;
+    }
+    EXPECT_NE(DealNumberAfter(4321, 1), DealNumberAfter(4321, 2));
 }
 
 } // namespace

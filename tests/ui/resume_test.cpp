@@ -91,7 +91,8 @@ TEST_F(ResumeTest, TheOptionIsOffForAnOldFileAndKeptByASave) {
         if (A->text() == "&Options") Options = A->menu();
     ASSERT_NE(Options, nullptr);
     const QList<QAction*> Items = Options->actions();
-    EXPECT_EQ(Items.last(), Form->Menu.ResumeMItm);
+    ASSERT_GE(Items.indexOf(Form->Menu.KeepShapeMItm), 0);
+    EXPECT_EQ(Items.value(Items.indexOf(Form->Menu.KeepShapeMItm) + 1), Form->Menu.ResumeMItm);
     EXPECT_FALSE(Stats().ResumeOnStart);
     EXPECT_FALSE(Form->Menu.ResumeMItm->isChecked());
     Form->Menu.ResumeMItm->trigger();
