@@ -9,7 +9,7 @@ struct THuntBudget {
     // Most deals the solver wins at all it wins within a few thousand positions, so many
     // short searches find one sooner than a few long ones.
     double SecondsEach = 0.5;
-    long PositionsEach = 3000;
+    long PositionsEach = 2000;
     // Set from another thread to end the look early.
     const std::atomic<bool>* Stop = nullptr;
 };

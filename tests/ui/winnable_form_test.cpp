@@ -36,14 +36,13 @@ protected:
         Form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     }
-    // On from the menu, with a budget in positions only, so that which deals are proved does
-    // not depend on the machine.
+    // On from the menu, with the window's budget in positions but without its limits in
+    // time, so that which deals are proved does not depend on the machine.
     void TurnOn() {
         Item()->trigger();
         ASSERT_TRUE(Stats().WinnableOnly);
         Form->HuntBudget.Seconds = 600;
         Form->HuntBudget.SecondsEach = 300;
-        Form->HuntBudget.PositionsEach = 3000;
     }
     bool Settled() {
         return QTest::qWaitFor([this] { return !Form->LookingForDeal(); }, 120000);
@@ -118,7 +117,7 @@ TEST_F(WinnableForm, WithTheOptionOffNewGameDealsTheNextNumberAtOnce) {
     EXPECT_EQ(Notice(), QString());
 }
 
-// From generator seed 1, Klondike's first deals are not proved winnable in 3000 positions:
+// From generator seed 1, Klondike's first deals are not proved winnable in 2000 positions:
 // the table stays as it is while the look goes on, and what is dealt at the end is the deal
 // New Game gives that number, with the generator where New Game leaves it and one deal more
 // played.
