@@ -31,6 +31,8 @@ void TTableNotice::Place() {
 }
 
 bool TTableNotice::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == parentWidget() && Event->type() == QEvent::Resize && isVisible()) Place();
+    // Not hidden is enough: a notice shown before its table is shown must follow the table's
+    // first sizes too.
+    if (Watched == parentWidget() && Event->type() == QEvent::Resize && !isHidden()) Place();
     return false;
 }

@@ -13,6 +13,9 @@
 
 namespace {
 constexpr int GaveUpNoticeMs = 6000;
+const QString LookingText = QStringLiteral("Looking for a winnable deal...");
+const QString GaveUpText =
+    QStringLiteral("No winnable deal was found in time; this is the last deal tried.");
 } // namespace
 
 void TPatForm::WinnableMItmClick() {
@@ -29,7 +32,7 @@ void TPatForm::StartDeal() {
 // generator and the played counts are touched only by the deal that is dealt at the end.
 void TPatForm::LookForWinnableDeal(uint32_t First, bool FirstOnTable) {
     Looking = true;
-    Notice->Show(QStringLiteral("Looking for a winnable deal..."));
+    Notice->Show(LookingText);
     const int GameNo = G->GetGameIndex();
     const int Packs = G->GetDeckCount();
     DealHunt->Start([this, GameNo, Packs, First, FirstOnTable,
@@ -49,15 +52,16 @@ void TPatForm::DealFound(const THuntResult& Found, bool FirstOnTable) {
     if (Found.Winnable)
         Notice->hide();
     else
-        Notice->Show(QStringLiteral("No winnable deal was found in time; this is the last "
-                                    "deal tried."),
-                     GaveUpNoticeMs);
+        Notice->Show(GaveUpText, GaveUpNoticeMs);
     if (!(FirstOnTable && Found.Tried == 1)) Deals->Choose(Found.DealNo);
 }
 
+// What the notice says of the look is about the deal it dealt, so it goes with the next
+// command too.
 void TPatForm::StopLooking() {
+    if (const QString Shown = Notice->Shown(); Shown == LookingText || Shown == GaveUpText)
+        Notice->hide();
     if (!Looking) return;
     Looking = false;
     DealHunt->Cancel();
-    Notice->hide();
 }

@@ -36,4 +36,15 @@ TEST(TableNotice, ItKeepsToTheBottomEdgeAndTakesNoClicks) {
     EXPECT_TRUE(Notice.testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
+// Shown while the window is still being made, it keeps to the edge of the table's final size.
+TEST(TableNotice, ShownBeforeTheTableItFollowsTheTablesFirstSize) {
+    QWidget Table;
+    TTableNotice Notice(&Table);
+    Notice.Show(QStringLiteral("Looking"));
+    Table.resize(500, 200);
+    Table.show();
+    EXPECT_EQ(Notice.Shown(), QStringLiteral("Looking"));
+    EXPECT_EQ(Notice.geometry().bottom(), 200 - 4 - 1);
+}
+
 } // namespace

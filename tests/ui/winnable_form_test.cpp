@@ -155,7 +155,7 @@ TEST_F(WinnableForm, NewGameDealsTheFirstOfItsNumbersTheSolverProvesWinnable) {
 }
 
 // Auld Lang Syne is never won: once the budget is spent the last number tried is dealt, as
-// New Game deals it, and the notice says that none was found.
+// New Game deals it, and the notice says that none was found, until the next command.
 TEST_F(WinnableForm, WithNoneProvedTheLastDealTriedIsDealtAndTheNoticeSaysSo) {
     StartIn("Auld Lang Syne");
     Item()->trigger();
@@ -167,6 +167,8 @@ TEST_F(WinnableForm, WithNoneProvedTheLastDealTriedIsDealtAndTheNoticeSaysSo) {
     EXPECT_GT(NewGamesTo(From, DealNo()), 1);
     EXPECT_EQ(DealRand->Seed, DealNumberAfter(DealNo(), 1));
     EXPECT_EQ(Current().Played, 1);
+    Form->Menu.GameMenuItems[gnKlondike]->trigger(); // the notice is not about this game
+    EXPECT_EQ(Notice(), QString());
 }
 
 struct TCommand {
