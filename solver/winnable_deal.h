@@ -20,7 +20,7 @@ struct THuntResult {
     int Tried = 0;         // the deals searched, DealNo the last of them
 };
 
-// Solves, in turn, the deals that repeated New Deals of game GameNo (of DeckCount packs)
+// Solves, in turn, the deals that repeated New Games of game GameNo (of DeckCount packs)
 // deal, the first of them deal First, until one is proved winnable or the budget is spent.
 // Every deal is played on a quiet game of its own on the calling thread.
 THuntResult HuntWinnableDeal(int GameNo, int DeckCount, uint32_t First, const THuntBudget& Budget);

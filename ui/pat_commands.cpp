@@ -40,7 +40,7 @@ void TPatForm::CreateMenus() {
         {Menu.ResumeMItm, &TPatForm::ResumeMItmClick},
         {Menu.WinnableMItm, &TPatForm::WinnableMItmClick},
     };
-    // Every command but New Deal ends a look for a winnable deal before it runs.
+    // Every command but New Game ends a look for a winnable deal before it runs.
     connect(Menu.NewMItm, &QAction::triggered, this, &TPatForm::NewMItmClick);
     for (auto [Action, Handler] : Handlers)
         connect(Action, &QAction::triggered, this, [this, Handler] {
@@ -62,7 +62,7 @@ void TPatForm::CheckCurrentGame() {
 }
 
 // With Winnable deals only on, the deal comes once the solver has found it; a second New
-// Deal meanwhile waits for the same one.
+// Game meanwhile waits for the same one.
 void TPatForm::NewMItmClick() {
     if (!Stats->WinnableOnly) {
         Deals->New();

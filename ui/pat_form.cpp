@@ -65,7 +65,7 @@ TPatForm::TPatForm(const TFormSetup& Setup)
 
 TPatForm::~TPatForm() {
     FormDestroy();
-    DealHunt.reset();
+    DealHunt.reset(); // its thread ends before the game it was started for goes
     delete Help;
     FreeDialogs(); // they refer to the game and the store
     G->Reset();

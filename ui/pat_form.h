@@ -120,7 +120,7 @@ public:
     QRect BannerBounds() const;
     bool WelcomeIsDue() const { return WelcomeDue; }
     THelpWindow* HelpWindow() const { return Help; }
-    // True from a New Deal with Winnable deals only on until its deal is on the table or the
+    // True from a New Game with Winnable deals only on until its deal is on the table or the
     // look is given up.
     bool LookingForDeal() const { return Looking; }
 
@@ -176,7 +176,7 @@ private:
     // winnable is dealt, unless First is on the table already and is that deal.
     void LookForWinnableDeal(uint32_t First, bool FirstOnTable);
     void DealFound(const THuntResult& Found, bool FirstOnTable);
-    // Any command but New Deal gives the look up, and the table stays as it is.
+    // Any command but New Game gives the look up, and the table stays as it is.
     void StopLooking();
     bool Busy() const;
     int RunDialog(QDialog& Dialog);

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -47,8 +48,9 @@ BENCHMARK(BM_HuntWinnableDeal)
     ->Unit(benchmark::kMillisecond);
 
 // From the stop to the end of the look's thread, 100 ms into a Spider look that would go on
-// for two seconds.
+// for two seconds; "worst ms" is the longest of them.
 void BM_StopHunt(benchmark::State& State) {
+    double Worst = 0;
     for (auto _ : State) {
         std::atomic<bool> Stop = false;
         THuntBudget B;
@@ -58,8 +60,11 @@ void BM_StopHunt(benchmark::State& State) {
         const TClock::time_point Began = TClock::now();
         Stop = true;
         Look.join();
-        State.SetIterationTime(std::chrono::duration<double>(TClock::now() - Began).count());
+        const double Took = std::chrono::duration<double>(TClock::now() - Began).count();
+        State.SetIterationTime(Took);
+        Worst = std::max(Worst, Took * 1000);
     }
+    State.counters["worst ms"] = Worst;
 }
 BENCHMARK(BM_StopHunt)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
 

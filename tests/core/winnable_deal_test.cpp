@@ -1,4 +1,4 @@
-// The look for a winnable deal: it walks the deal numbers New Deal would deal, one after
+// The look for a winnable deal: it walks the deal numbers New Game would deal, one after
 // another, and stops at the first the solver proves winnable, or at the end of its budget with
 // the last one it tried.
 #include "engine/deal_commands.h"
@@ -35,7 +35,7 @@ struct TCase {
 };
 
 TEST(WinnableDeal, TheFirstDealProvedWinnableAmongNewDealsNumbersIsTaken) {
-    for (const TCase& C : {TCase{gnKlondike, 1, 1}, TCase{gnFreeCell, 1, 2}}) {
+    for (const TCase& C : {TCase{gnYukon, 1, 7}, TCase{gnFreeCell, 1, 2}}) {
         SCOPED_TRACE(C.GameNo);
         const THuntResult R = HuntWinnableDeal(C.GameNo, C.Packs, C.First, ByPositions());
         ASSERT_TRUE(R.Winnable);
