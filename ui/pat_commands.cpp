@@ -8,6 +8,7 @@
 #include "ui/card_back_dlg.h"
 #include "ui/choose_dlg.h"
 #include "ui/help_window.h"
+#include "ui/hint_command.h"
 #include "ui/one_scr_dlg.h"
 #include "ui/who_are_you_dlg.h"
 
@@ -38,11 +39,20 @@ void TPatForm::CreateMenus() {
         {Menu.ChooseGameMItm, &TPatForm::ChooseGameMItmClick},
         {Menu.ResumeMItm, &TPatForm::ResumeMItmClick},
     };
-    for (auto [Action, Handler] : Handlers) connect(Action, &QAction::triggered, this, Handler);
+    // Every command but Hint itself ends a hint under way first.
+    for (auto [Action, Handler] : Handlers)
+        connect(Action, &QAction::triggered, this, [this, Handler] {
+            Hints->Cancel();
+            (this->*Handler)();
+        });
     for (QAction* A : Menu.GameMenuItems) {
         const int No = A->data().toInt();
-        connect(A, &QAction::triggered, this, [this, No] { SelectMItmClick(No); });
+        connect(A, &QAction::triggered, this, [this, No] {
+            Hints->Cancel();
+            SelectMItmClick(No);
+        });
     }
+    connect(Menu.HintMItm, &QAction::triggered, this, &TPatForm::HintMItmClick);
     CreateExtraShortcuts();
 }
 
@@ -52,6 +62,11 @@ void TPatForm::CheckCurrentGame() {
 
 void TPatForm::NewMItmClick() {
     Deals->New();
+}
+
+// A second Hint while one is under way ends it.
+void TPatForm::HintMItmClick() {
+    Hints->Ask();
 }
 
 void TPatForm::RestartMItmClick() {

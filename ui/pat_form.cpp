@@ -17,8 +17,10 @@
 #include "ui/dialog_runner.h"
 #include "ui/game_topics.h"
 #include "ui/help_window.h"
+#include "ui/hint_command.h"
 #include "ui/message_dlgs.h"
 #include "ui/one_scr_dlg.h"
+#include "ui/table_notice.h"
 #include "ui/table_view.h"
 #include "ui/who_are_you_dlg.h"
 
@@ -50,6 +52,7 @@ TPatForm::TPatForm(const TFormSetup& Setup)
     View = new TTableView(this);
     View->setMinimumSize(MinWidth, MinHeight - TGame::CaptionAllowance);
     setCentralWidget(View);
+    Notice = new TTableNotice(View);
     connect(View, &TTableView::MouseDown, this, &TPatForm::FormMouseDown);
     connect(View, &TTableView::MouseMove, this, &TPatForm::FormMouseMove);
     connect(View, &TTableView::MouseUp, this, &TPatForm::FormMouseUp);
@@ -64,6 +67,7 @@ TPatForm::~TPatForm() {
     FormDestroy();
     delete Help;
     FreeDialogs(); // they refer to the game and the store
+    Hints.reset();
     G->Reset();
     Deals.reset();
     Keys.reset();
@@ -91,6 +95,7 @@ void TPatForm::FormCreate(const TFormSetup& Setup) {
     Deals = std::make_unique<TDealCommands>(*G, *Rand);
     Deals->BeforeLeave = [this] { UncountUnplayed(); };
     Keys = std::make_unique<TKeyPlay>(*G);
+    Hints = std::make_unique<THintCommand>(*G, *Notice);
     Deals->AfterDeal = [this] {
         Keys->Forget();
         CountPlayed();
@@ -226,6 +231,8 @@ void TPatForm::FormResize() {
     const int W = std::max(View->width(), MinWidth);
     const int H = std::max(View->height() + TGame::CaptionAllowance, MinHeight);
     if (AdImg) AdImg->move(AdImg->width() < W ? (W - AdImg->width()) / 2 : 0, 0);
+    // Marks and a flight of a hint are of the old layout.
+    if (Hints && Hints->Showing()) Hints->Cancel();
     if (G) FitTable(W, H);
 }
 
@@ -249,6 +256,9 @@ void TPatForm::keyPressEvent(QKeyEvent* Event) {
 // Return play, and with Shift, Space and Return double-click.
 void TPatForm::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
     if (Destroyed || DialogDepth > 0) return;
+    // A key, other than one held with others, ends a hint under way.
+    if (Key != Qt::Key_Shift && Key != Qt::Key_Control && Key != Qt::Key_Alt && Key != Qt::Key_Meta)
+        Hints->Cancel();
     switch (Key) {
     case Qt::Key_Escape:
         if (!Keys->PutBack()) showMinimized();
@@ -269,11 +279,15 @@ void TPatForm::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
     }
 }
 
-// Presses and double clicks wait while cards are in hand; moves and releases do not.
+// Presses and double clicks wait while cards are in hand; moves and releases do not. A press
+// ends a hint under way (putting back cards it flies); moves and releases leave the cards
+// a hint flies alone.
 void TPatForm::FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint P,
                              bool Double) {
     EventModifiers = Shift;
-    if (Destroyed || G->InHand) return;
+    if (Destroyed) return;
+    Hints->Cancel();
+    if (G->InHand) return;
     TCanvas& C = View->Canvas();
     switch (Button) {
     case Qt::LeftButton:
@@ -291,11 +305,11 @@ void TPatForm::FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift
 }
 
 void TPatForm::FormMouseMove(QPoint P) {
-    if (!Destroyed) G->DragTo(View->Canvas(), P);
+    if (!Destroyed && !Hints->HoldsCards()) G->DragTo(View->Canvas(), P);
 }
 
 void TPatForm::FormMouseUp(Qt::MouseButton Button, QPoint P) {
-    if (Destroyed) return;
+    if (Destroyed || Hints->HoldsCards()) return;
     TCanvas& C = View->Canvas();
     if (Button == Qt::LeftButton)
         G->Release(C, P);
@@ -318,6 +332,7 @@ void TPatForm::closeEvent(QCloseEvent* Event) {
 void TPatForm::FormDestroy() {
     if (Destroyed) return;
     Destroyed = true;
+    Hints->Cancel();
     Timer.stop();
     UncountUnplayed();
     StoreBounds();

@@ -27,10 +27,12 @@ class TDealCommands;
 class TDialogRunner;
 class TGameTopics;
 class TGame;
+class THintCommand;
 class TKeyPlay;
 class TLoseDlg;
 class TOneScrDlg;
 class TRand;
+class TTableNotice;
 class TTableView;
 class TWelcomeDlg;
 class TWhoAreYouDlg;
@@ -104,6 +106,7 @@ public:
     void AboutMItmClick();
     void ChooseGameMItmClick();
     void ResumeMItmClick();
+    void HintMItmClick();
     // Beside the menu: full screen on and off (F11).
     void ToggleFullScreen();
 
@@ -111,6 +114,9 @@ public:
     All_Stats& GetStats() { return *Stats; }
     TTableView& Table() { return *View; }
     TKeyPlay& KeyPlay() { return *Keys; }
+    THintCommand& Hint() { return *Hints; }
+    // The line along the table's bottom edge that tells what a search beside it does.
+    TTableNotice& TableNotice() { return *Notice; }
     // The banner across the top of the table, centred.
     TAdImage& AdImage() { return *AdImg; }
     QRect BannerBounds() const;
@@ -178,7 +184,9 @@ private:
     std::unique_ptr<TDealCommands> Deals;
     std::unique_ptr<TKeyPlay> Keys;
     std::unique_ptr<TGameTopics> Topics; // read from the help file for the game chooser
+    std::unique_ptr<THintCommand> Hints;
     TTableView* View = nullptr;
+    TTableNotice* Notice = nullptr;
     QTimer Timer;
     TAdImage* AdImg = nullptr;
     QPointer<THelpWindow> Help;
