@@ -84,7 +84,8 @@ void THintCommand::Tock() {
         PlayOn();
         return;
     case TPhase::Flying: FlyStep(); return;
-    default: Timer.stop(); return;
+    case TPhase::Idle:
+    case TPhase::Searching: return;
     }
 }
 
@@ -140,7 +141,10 @@ void THintCommand::PlayOn() {
         }
         const TAction A = Step[Played++];
         QPoint P;
-        if (!PressPoint(G, A, P)) return;
+        if (!PressPoint(G, A, P)) { // the window shows no part of the card
+            G.GetHost().Beep();
+            return;
+        }
         PlayAction(A, P);
         if (Phase == TPhase::Flying) return;
     }

@@ -24,9 +24,7 @@ class TTableNotice;
 class THintCommand : public QObject {
 public:
     static constexpr int WaitMs = 50;     // how often it looks whether the cards have landed
-    static constexpr int MarkMs = 650;    // how long the cards are marked before they move
     static constexpr int FlightSteps = 8; // the drag's steps to where the cards go
-    static constexpr int StepMs = 30;
     static constexpr int NoticeMs = 4000;
 
     THintCommand(TGame& G, TTableNotice& Notice);
@@ -49,6 +47,8 @@ public:
 
     // What one search may spend.
     TBudget Budget{1000000, 3, 512};
+    int MarkMs = 650; // how long the cards are marked before they move
+    int StepMs = 30;  // between the drag's steps
 
     static QString LookingText();
     static QString LikelyText();

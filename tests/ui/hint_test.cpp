@@ -128,6 +128,25 @@ TEST_F(HintTest, PlaysTheSolversFirstStepAsThePlayersOwn) {
     }
 }
 
+// Every game, those played by clicks alone too: at the window's own size and points, the
+// hint plays the step the solver names (or, with none, moves nothing).
+TEST_F(HintTest, WorksInEveryGame) {
+    const TBudget Budget{300, 60, 256};
+    StartWith(false);
+    Hint().Budget = Budget;
+    Hint().MarkMs = Hint().StepMs = 1;
+    for (int GameNo = 0; GameNo < GameCount; ++GameNo) {
+        SCOPED_TRACE(GameNo);
+        Deal(GameNo, 1);
+        const TPosition Start = Here();
+        const TExpected E = Expect(GameNo, 1, Start, Budget, false);
+        Form->Menu.HintMItm->trigger();
+        ASSERT_TRUE(WaitSettled());
+        EXPECT_EQ(Here(), E.After)
+            << (E.R.Next.empty() ? "" : ScriptLine(E.R.Next[0]).toStdString());
+    }
+}
+
 // The cards are ringed on the window alone, the table picture untouched, and once played
 // the window shows the table as a full redraw does.
 TEST_F(HintTest, TheCardsAreRingedOnTheWindowBeforeTheyMove) {
@@ -234,7 +253,7 @@ TEST_F(HintTest, AnythingThePlayerDoesEndsTheHint) {
         EXPECT_FALSE(Hint().Active());
         EXPECT_EQ(Notice(), "");
         const TPosition After = Here();
-        QTest::qWait(THintCommand::MarkMs + 400);
+        QTest::qWait(Hint().MarkMs + 400);
         EXPECT_EQ(Here(), After);
         EXPECT_FALSE(Hint().GetMarks().Shown());
         Form.reset();
