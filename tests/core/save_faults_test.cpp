@@ -136,20 +136,9 @@ TEST_F(SaveFaults, WritesThatTakeAFewBytesAtATimeStillSaveEverything) {
 
 TEST_F(SaveFaults, AFolderThatCannotBeWrittenFailsTheSaveAndKeepsTheFile) {
     PlayOnTheOldFile();
-    ASSERT_TRUE(QFile::setPermissions(ConfigFolder(), QFile::ReadOwner | QFile::ExeOwner));
-    bool Saved;
-    {
-        TPermissionsHold Hold;
-        if (!Hold.Active && geteuid() == 0) {
-            QFile::setPermissions(ConfigFolder(),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            GTEST_SKIP() << "cannot hold root to permission bits";
-        }
-        Saved = Stats->WriteSettings(Options);
-    }
-    ASSERT_TRUE(QFile::setPermissions(ConfigFolder(),
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    EXPECT_FALSE(Saved);
+    const std::optional<bool> Saved = SaveIntoAReadOnlyFolder(Options);
+    if (!Saved) GTEST_SKIP() << "cannot hold root to permission bits";
+    EXPECT_FALSE(*Saved);
     EXPECT_TRUE(Stats->SaveError().contains("Permission denied"))
         << Stats->SaveError().toStdString();
     EXPECT_EQ(IniText(), Old);

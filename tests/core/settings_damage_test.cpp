@@ -163,20 +163,9 @@ TEST_F(DamagedFiles, ASaveIntoAFolderThatCannotBeWrittenFailsAndChangesNothing) 
     WriteAll(LegacyPath(), "[Stats for Old]\nGolf=1 1 0\n");
     TGameOptions O;
     ASSERT_TRUE(Stats->ReadLegacy(O));
-    ASSERT_TRUE(QFile::setPermissions(ConfigFolder(), QFile::ReadOwner | QFile::ExeOwner));
-    bool Saved;
-    {
-        TPermissionsHold Hold;
-        if (!Hold.Active && geteuid() == 0) {
-            QFile::setPermissions(ConfigFolder(),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            GTEST_SKIP() << "cannot hold root to permission bits";
-        }
-        Saved = Stats->WriteSettings(O);
-    }
-    ASSERT_TRUE(QFile::setPermissions(ConfigFolder(),
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    EXPECT_FALSE(Saved);
+    const std::optional<bool> Saved = SaveIntoAReadOnlyFolder(O);
+    if (!Saved) GTEST_SKIP() << "cannot hold root to permission bits";
+    EXPECT_FALSE(*Saved);
     EXPECT_EQ(IniText(), GoodFile);
     // The copy the import kept, and nothing else.
     ASSERT_EQ(ConfigFiles().size(), 2);

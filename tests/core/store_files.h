@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -90,6 +91,20 @@ protected:
     QStringList KeptFiles() const {
         return QDir(ConfigFolder())
             .entryList({"Qmoor.Ini.damaged-*"}, QDir::AllEntries | QDir::System, QDir::Name);
+    }
+
+    // Saves O with the settings folder read-only for that save alone, the process held to
+    // the permission bits; the answer is none where it runs as root and cannot be held.
+    std::optional<bool> SaveIntoAReadOnlyFolder(const TGameOptions& O) {
+        EXPECT_TRUE(QFile::setPermissions(ConfigFolder(), QFile::ReadOwner | QFile::ExeOwner));
+        std::optional<bool> Saved;
+        {
+            TPermissionsHold Hold;
+            if (Hold.Active || geteuid() != 0) Saved = Stats->WriteSettings(O);
+        }
+        EXPECT_TRUE(QFile::setPermissions(ConfigFolder(),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        return Saved;
     }
 
     // A fresh store loading the settings file, as at the next start.

@@ -5,14 +5,8 @@
 # the current folder, or on the library search path, is never loaded. Usage: banner_xvfb.sh BIN_DIR
 set -euo pipefail
 bin=$(cd "$1" && pwd -P)
-for tool in Xvfb xdotool import convert; do
-  command -v $tool >/dev/null || { echo "missing $tool (tools/deps.sh test installs it)"; exit 1; }
-done
-if [ -z "${QUELLMOOR_IN_XVFB:-}" ]; then
-  export QUELLMOOR_IN_XVFB=1
-  exec "$(dirname "$0")/../../tools/xvfb_run.sh" "-screen 0 1280x1024x24" bash "$0" "$bin"
-fi
-unset QT_QPA_PLATFORM
+. "$(dirname "$0")/virtual_screen.bash"
+on_virtual_screen 1280x1024x24 xdotool import convert -- "$bin"
 
 work=$(mktemp -d)
 # QUELLMOOR_SHOTS=FOLDER keeps the screenshots there, to look at.

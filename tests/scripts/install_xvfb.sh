@@ -9,14 +9,9 @@
 set -euo pipefail
 bin=$(cd "$1" && pwd -P)
 build=$(dirname "$bin")
-for tool in Xvfb xdotool import convert desktop-file-validate appstreamcli cpack dpkg-deb; do
-  command -v $tool >/dev/null || { echo "missing $tool (tools/deps.sh test installs it)"; exit 1; }
-done
-if [ -z "${QUELLMOOR_IN_XVFB:-}" ]; then
-  export QUELLMOOR_IN_XVFB=1
-  exec "$(dirname "$0")/../../tools/xvfb_run.sh" "-screen 0 1024x768x24" bash "$0" "$bin"
-fi
-unset QT_QPA_PLATFORM
+. "$(dirname "$0")/virtual_screen.bash"
+on_virtual_screen 1024x768x24 xdotool import convert desktop-file-validate appstreamcli cpack \
+  dpkg-deb -- "$bin"
 
 work=$(mktemp -d)
 keep() { [ -n "${QUELLMOOR_SHOTS:-}" ] && cp "$work"/*.png "$QUELLMOOR_SHOTS"/ 2>/dev/null; true; }

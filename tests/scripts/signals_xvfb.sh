@@ -5,14 +5,8 @@
 # when it comes in the middle of a save. Usage: signals_xvfb.sh BIN_DIR
 set -euo pipefail
 bin=$(cd "$1" && pwd)
-for tool in Xvfb xdotool; do
-  command -v $tool >/dev/null || { echo "missing $tool (tools/deps.sh test installs it)"; exit 1; }
-done
-if [ -z "${QUELLMOOR_IN_XVFB:-}" ]; then
-  export QUELLMOOR_IN_XVFB=1
-  exec "$(dirname "$0")/../../tools/xvfb_run.sh" "-screen 0 1024x768x24" bash "$0" "$bin"
-fi
-unset QT_QPA_PLATFORM
+. "$(dirname "$0")/virtual_screen.bash"
+on_virtual_screen 1024x768x24 xdotool -- "$bin"
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT

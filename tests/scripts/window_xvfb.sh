@@ -6,14 +6,8 @@
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xdotool import convert; do
-  command -v $tool >/dev/null || { echo "missing $tool (tools/deps.sh test installs it)"; exit 1; }
-done
-if [ -z "${QUELLMOOR_IN_XVFB:-}" ]; then
-  export QUELLMOOR_IN_XVFB=1
-  exec "$(dirname "$0")/../../tools/xvfb_run.sh" "-screen 0 1024x768x24" bash "$0" "$bin"
-fi
-unset QT_QPA_PLATFORM
+. "$here/virtual_screen.bash"
+on_virtual_screen 1024x768x24 xdotool import convert -- "$bin"
 
 work=$(mktemp -d)
 # QUELLMOOR_SHOTS=FOLDER keeps the screenshots there, to look at.
