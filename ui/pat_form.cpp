@@ -256,7 +256,7 @@ void TPatForm::keyPressEvent(QKeyEvent* Event) {
 // Return play, and with Shift, Space and Return double-click.
 void TPatForm::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
     if (Destroyed || DialogDepth > 0) return;
-    // A key, other than one held with others, ends a hint under way.
+    // Any key but a modifier pressed on its own ends a hint under way.
     if (Key != Qt::Key_Shift && Key != Qt::Key_Control && Key != Qt::Key_Alt && Key != Qt::Key_Meta)
         Hints->Cancel();
     switch (Key) {
