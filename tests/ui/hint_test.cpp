@@ -260,6 +260,33 @@ TEST_F(HintTest, AnythingThePlayerDoesEndsTheHint) {
     }
 }
 
+// The menu's items, submenus opened, separators left out.
+void MenuItems(const QMenu& Menu, QList<QAction*>& Out) {
+    for (QAction* A : Menu.actions()) {
+        if (A->menu())
+            MenuItems(*A->menu(), Out);
+        else if (!A->isSeparator())
+            Out << A;
+    }
+}
+
+// Every command of the menu bar but Hint and Quit, one after another on a hint under way.
+TEST_F(HintTest, EveryMenuCommandEndsTheHint) {
+    StartWith(false);
+    Hint().Budget = {1000000, 60, 512};
+    QList<QAction*> Items;
+    for (QAction* A : Form->menuBar()->actions()) MenuItems(*A->menu(), Items);
+    ASSERT_GT(Items.size(), GameCount);
+    for (QAction* A : Items) {
+        if (A == Form->Menu.HintMItm || A == Form->Menu.QuitMItm) continue;
+        SCOPED_TRACE(A->text().toStdString());
+        Form->Menu.HintMItm->trigger();
+        ASSERT_TRUE(Hint().Searching());
+        A->trigger();
+        EXPECT_FALSE(Hint().Active());
+    }
+}
+
 // A press while the hint flies cards puts them back where they were, and the press plays.
 TEST_F(HintTest, APressWhileTheHintFliesPutsTheCardsBack) {
     StartWith(false);
