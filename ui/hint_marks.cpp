@@ -35,10 +35,12 @@ void THintMarks::Show(const std::vector<TAction>& Step) {
     const TCardRend& R = G.GetRenderer();
     for (const TAction& A : Step) {
         const TRect Area = ActionArea(G, A);
+        // Each ring inside the last, its corners as much smaller, so that no gaps show.
         for (int In = 0; In < RingWidth; ++In)
             Window.RoundRect(
                 TRect{Area.Left + In, Area.Top + In, Area.Right - In, Area.Bottom - In},
-                R.CornerWidth, R.CornerHeight, RingColour, nullptr);
+                std::max(R.CornerWidth - 2 * In, 0), std::max(R.CornerHeight - 2 * In, 0),
+                RingColour, nullptr);
         Marked.push_back(Area);
     }
 }
