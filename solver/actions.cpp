@@ -82,6 +82,12 @@ void DragCandidates(TGame& G, TStack& S, bool AskDropRule, std::vector<TAction>&
     Hand.PutBack(S);
 }
 
+void Land(TGame& G, TCanvas& Window) {
+    while (G.IsAnimating()) G.TimerStep(Window);
+}
+
+} // namespace
+
 bool PressPoint(TGame& G, const TAction& A, QPoint& P) {
     const TStack& S = *G.GetStack(A.From);
     if (S.IsEmpty()) {
@@ -91,12 +97,6 @@ bool PressPoint(TGame& G, const TAction& A, QPoint& P) {
     const int I = A.Index == TAction::Top ? S.GetCount() - 1 : A.Index;
     return I < S.GetCount() && CardPoint(G, A.From, I, P);
 }
-
-void Land(TGame& G, TCanvas& Window) {
-    while (G.IsAnimating()) G.TimerStep(Window);
-}
-
-} // namespace
 
 std::vector<TAction> CandidateActions(TGame& G, bool AskDropRule) {
     std::vector<TAction> Out;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 #include <cstdint>
@@ -30,6 +31,10 @@ struct TAction {
 // rule takes, asked on the groups lifted and put back (for drop rules that change nothing
 // when asked, which the caller checks).
 std::vector<TAction> CandidateActions(TGame& G, bool AskDropRule);
+
+// Where the action presses: on its card, or on its stack when the stack is empty. False
+// when the table shows no part of the card.
+bool PressPoint(TGame& G, const TAction& A, QPoint& P);
 
 // Plays the action through the game's own entries, as the window's mouse handlers do, and
 // lands every automatic move. False when the table shows no point to press or release.

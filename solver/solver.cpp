@@ -56,6 +56,8 @@ struct TSolver::TSearch {
     std::unordered_set<uint64_t> Seen;
     size_t Bytes = 0;
     int32_t Winner = -1;
+    int32_t Best = -1; // the position of the best estimate reached, the start aside
+    int BestEstimate = 0;
     bool OutOfBudget = false;
     bool AskDropRule = true;
     long Expanded = 0;
@@ -79,9 +81,21 @@ struct TSolver::TSearch {
         return int32_t(Nodes.size() - 1);
     }
 
-    // The estimate of the game's position, a child of Parent; of two alike, the one
-    // further on goes first, which keeps a line going (Klondike's stock passes gain most).
-    int Rank(int32_t Parent) { return 8 * Estimate(G()) + 4 * Nodes[size_t(Parent)].Depth; }
+    // Adds the game's position, a child of Parent, scored by its estimate; of two alike, the
+    // one further on goes first, which keeps a line going (Klondike's stock passes gain
+    // most). The first position of the best estimate yet becomes the best reached.
+    int32_t AddRanked(TPosition&& P, int32_t Parent, uint8_t Steps,
+                      const std::array<TAction, 2>& Acts, int& Score) {
+        const int Here = Estimate(G());
+        Score = 8 * Here + 4 * Nodes[size_t(Parent)].Depth;
+        Bytes += 16;
+        const int32_t Child = Add(std::move(P), Parent, Steps, Acts);
+        if (Best < 0 || Here > BestEstimate) {
+            Best = Child;
+            BestEstimate = Here;
+        }
+        return Child;
+    }
 
     // Plays Acts from the parent's position; answers the new node, or -1.
     int32_t Try(int32_t Parent, const std::array<TAction, 2>& Acts, uint8_t Steps, int& Score) {
@@ -98,9 +112,7 @@ struct TSolver::TSearch {
             return -1;
         }
         if (!Seen.insert(Owner.Codec.Key(P)).second) return -1;
-        Score = Rank(Parent);
-        Bytes += 16;
-        return Add(std::move(P), Parent, Steps, Acts);
+        return AddRanked(std::move(P), Parent, Steps, Acts, Score);
     }
 
     // A pick and every click after it, as one step from Parent.
@@ -126,9 +138,7 @@ struct TSolver::TSearch {
         }
         if (G().IsGameOver() || P == Picked || P == Nodes[size_t(Parent)].Pos) return -1;
         if (!Seen.insert(Owner.Codec.Key(P)).second) return -1;
-        Score = Rank(Parent);
-        Bytes += 16;
-        return Add(std::move(P), Parent, 2, Acts);
+        return AddRanked(std::move(P), Parent, 2, Acts, Score);
     }
 
     // The actions to try at the restored position of Node. Asking the drop rule is only
@@ -183,6 +193,14 @@ struct TSolver::TSearch {
         }
     }
 
+    // The first step of the line to Node: one action, or a pick and the click it pairs.
+    std::vector<TAction> FirstStep(int32_t Node) const {
+        if (Node <= 0) return {};
+        while (Nodes[size_t(Node)].Parent > 0) Node = Nodes[size_t(Node)].Parent;
+        const TNode& N = Nodes[size_t(Node)];
+        return {N.Acts.begin(), N.Acts.begin() + N.Steps};
+    }
+
     std::vector<TAction> LineTo(int32_t Node) const {
         std::vector<TAction> Line;
         for (int32_t N = Node; N > 0; N = Nodes[size_t(N)].Parent)
@@ -216,8 +234,11 @@ TSolveResult TSolver::Solve(const TBudget& Budget) {
     if (S.Winner >= 0) {
         R.Verdict = TVerdict::Winnable;
         R.Line = S.LineTo(S.Winner);
+        R.Next = S.FirstStep(S.Winner);
     } else if (!S.OutOfBudget) {
         R.Verdict = TVerdict::NotWinnable;
+    } else {
+        R.Next = S.FirstStep(S.Best);
     }
     return R;
 }

@@ -23,7 +23,11 @@ enum class TVerdict { Winnable, NotWinnable, Unknown };
 struct TSolveResult {
     TVerdict Verdict = TVerdict::Unknown;
     std::vector<TAction> Line; // the winning actions of a winnable deal, in order
-    long Positions = 0;        // distinct positions reached
+    // The step to take first: of the winning line, or, when the budget ran out first, of the
+    // line to the position of the best estimate reached; none when the deal is lost. One
+    // action, or a click that picks a card and the click that pairs it.
+    std::vector<TAction> Next;
+    long Positions = 0; // distinct positions reached
     double Seconds = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "ui/card_back_dlg.h"
 #include "ui/choose_dlg.h"
 #include "ui/help_window.h"
+#include "ui/hint_command.h"
 #include "ui/one_scr_dlg.h"
 #include "ui/who_are_you_dlg.h"
 
@@ -40,20 +41,30 @@ void TPatForm::CreateMenus() {
         {Menu.ResumeMItm, &TPatForm::ResumeMItmClick},
         {Menu.WinnableMItm, &TPatForm::WinnableMItmClick},
     };
-    // Every command but New Game ends a look for a winnable deal before it runs.
-    connect(Menu.NewMItm, &QAction::triggered, this, &TPatForm::NewMItmClick);
+    // Every command but Hint itself ends a hint under way first, and every command but New
+    // Game a look for a winnable deal.
+    connect(Menu.NewMItm, &QAction::triggered, this, [this] {
+        Hints->Cancel();
+        NewMItmClick();
+    });
     for (auto [Action, Handler] : Handlers)
         connect(Action, &QAction::triggered, this, [this, Handler] {
+            Hints->Cancel();
             StopLooking();
             (this->*Handler)();
         });
     for (QAction* A : Menu.GameMenuItems) {
         const int No = A->data().toInt();
         connect(A, &QAction::triggered, this, [this, No] {
+            Hints->Cancel();
             StopLooking();
             SelectMItmClick(No);
         });
     }
+    connect(Menu.HintMItm, &QAction::triggered, this, [this] {
+        StopLooking();
+        HintMItmClick();
+    });
     CreateExtraShortcuts();
 }
 
@@ -70,6 +81,11 @@ void TPatForm::NewMItmClick() {
     }
     if (Looking || Busy()) return;
     LookForWinnableDeal(Rand->Seed, false);
+}
+
+// A second Hint while one is under way ends it.
+void TPatForm::HintMItmClick() {
+    Hints->Ask();
 }
 
 void TPatForm::RestartMItmClick() {

@@ -18,6 +18,7 @@
 #include "ui/dialog_runner.h"
 #include "ui/game_topics.h"
 #include "ui/help_window.h"
+#include "ui/hint_command.h"
 #include "ui/message_dlgs.h"
 #include "ui/one_scr_dlg.h"
 #include "ui/table_notice.h"
@@ -68,6 +69,7 @@ TPatForm::~TPatForm() {
     DealHunt.reset(); // its thread ends before the game it was started for goes
     delete Help;
     FreeDialogs(); // they refer to the game and the store
+    Hints.reset();
     G->Reset();
     Deals.reset();
     Keys.reset();
@@ -96,6 +98,7 @@ void TPatForm::FormCreate(const TFormSetup& Setup) {
     Deals = std::make_unique<TDealCommands>(*G, *Rand);
     Deals->BeforeLeave = [this] { UncountUnplayed(); };
     Keys = std::make_unique<TKeyPlay>(*G);
+    Hints = std::make_unique<THintCommand>(*G, *Notice);
     Deals->AfterDeal = [this] {
         Keys->Forget();
         CountPlayed();
@@ -232,6 +235,8 @@ void TPatForm::FormResize() {
     const int W = std::max(View->width(), MinWidth);
     const int H = std::max(View->height() + TGame::CaptionAllowance, MinHeight);
     if (AdImg) AdImg->move(AdImg->width() < W ? (W - AdImg->width()) / 2 : 0, 0);
+    // Marks and a flight of a hint are of the old layout.
+    if (Hints && Hints->Showing()) Hints->Cancel();
     if (G) FitTable(W, H);
 }
 
@@ -255,6 +260,9 @@ void TPatForm::keyPressEvent(QKeyEvent* Event) {
 // Return play, and with Shift, Space and Return double-click.
 void TPatForm::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
     if (Destroyed || DialogDepth > 0) return;
+    // Any key but a modifier pressed on its own ends a hint under way.
+    if (Key != Qt::Key_Shift && Key != Qt::Key_Control && Key != Qt::Key_Alt && Key != Qt::Key_Meta)
+        Hints->Cancel();
     switch (Key) {
     case Qt::Key_Escape:
         if (!Keys->PutBack()) showMinimized();
@@ -276,11 +284,15 @@ void TPatForm::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
     }
 }
 
-// Presses and double clicks wait while cards are in hand; moves and releases do not.
+// Presses and double clicks wait while cards are in hand; moves and releases do not. A press
+// ends a hint under way (putting back cards it flies); moves and releases leave the cards
+// a hint flies alone.
 void TPatForm::FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint P,
                              bool Double) {
     EventModifiers = Shift;
-    if (Destroyed || G->InHand) return;
+    if (Destroyed) return;
+    Hints->Cancel();
+    if (G->InHand) return;
     if (Button != Qt::MiddleButton) StopLooking(); // a peek changes nothing
     TCanvas& C = View->Canvas();
     switch (Button) {
@@ -299,11 +311,11 @@ void TPatForm::FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift
 }
 
 void TPatForm::FormMouseMove(QPoint P) {
-    if (!Destroyed) G->DragTo(View->Canvas(), P);
+    if (!Destroyed && !Hints->HoldsCards()) G->DragTo(View->Canvas(), P);
 }
 
 void TPatForm::FormMouseUp(Qt::MouseButton Button, QPoint P) {
-    if (Destroyed) return;
+    if (Destroyed || Hints->HoldsCards()) return;
     TCanvas& C = View->Canvas();
     if (Button == Qt::LeftButton)
         G->Release(C, P);
@@ -327,6 +339,7 @@ void TPatForm::FormDestroy() {
     if (Destroyed) return;
     Destroyed = true;
     StopLooking();
+    Hints->Cancel();
     Timer.stop();
     UncountUnplayed();
     StoreBounds();

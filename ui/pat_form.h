@@ -29,6 +29,7 @@ class TDealCommands;
 class TDialogRunner;
 class TGameTopics;
 class TGame;
+class THintCommand;
 class TKeyPlay;
 class TLoseDlg;
 class TOneScrDlg;
@@ -108,6 +109,7 @@ public:
     void ChooseGameMItmClick();
     void ResumeMItmClick();
     void WinnableMItmClick();
+    void HintMItmClick();
     // Beside the menu: full screen on and off (F11).
     void ToggleFullScreen();
 
@@ -115,6 +117,9 @@ public:
     All_Stats& GetStats() { return *Stats; }
     TTableView& Table() { return *View; }
     TKeyPlay& KeyPlay() { return *Keys; }
+    THintCommand& Hint() { return *Hints; }
+    // The line along the table's bottom edge that tells what a search beside it does.
+    TTableNotice& TableNotice() { return *Notice; }
     // The banner across the top of the table, centred.
     TAdImage& AdImage() { return *AdImg; }
     QRect BannerBounds() const;
@@ -128,8 +133,6 @@ public:
     THuntBudget HuntBudget;
 
     TPatMenu Menu;
-    // A line along the table's bottom edge that tells what a search beside the table does.
-    TTableNotice* Notice = nullptr;
 
     // The dialogs, each made when first opened and kept for every later use: making them
     // all at start-up would keep the table waiting.
@@ -198,7 +201,9 @@ private:
     std::unique_ptr<TDealCommands> Deals;
     std::unique_ptr<TKeyPlay> Keys;
     std::unique_ptr<TGameTopics> Topics; // read from the help file for the game chooser
+    std::unique_ptr<THintCommand> Hints;
     TTableView* View = nullptr;
+    TTableNotice* Notice = nullptr;
     std::unique_ptr<TBackgroundSearch> DealHunt;
     QTimer Timer;
     TAdImage* AdImg = nullptr;

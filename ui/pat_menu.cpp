@@ -25,6 +25,7 @@ void TPatMenu::Create(QMenuBar& Bar) {
         AddItem(*GameMenu, QStringLiteral("&Restart Game"), QKeySequence(Qt::CTRL | Qt::Key_R));
     ChooseDealMItm = AddItem(*GameMenu, QStringLiteral("&Choose Deal Number"),
                              QKeySequence(Qt::CTRL | Qt::Key_C));
+    HintMItm = AddItem(*GameMenu, QStringLiteral("&Hint"), QKeySequence(Qt::Key_H));
     QuitMItm = AddItem(*GameMenu, QStringLiteral("Quit"));
 
     SelectMenu = Bar.addMenu(QStringLiteral("&Select Game"));

@@ -22,6 +22,8 @@ struct TPatMenu {
     QMenu* SelectMenu = nullptr;
     // Beside the specified items, after them.
     QAction *ChooseGameMItm = nullptr, *ResumeMItm = nullptr, *WinnableMItm = nullptr;
+    // Beside them too, in the Game menu before Quit, which stays its last item.
+    QAction* HintMItm = nullptr;
     std::array<QAction*, GameCount> GameMenuItems{};
 
     void Create(QMenuBar& Bar);

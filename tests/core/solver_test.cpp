@@ -3,6 +3,7 @@
 
 #include "engine/game.h"
 #include "solver/actions.h"
+#include "solver/estimate.h"
 #include "solver/position.h"
 #include "solver/quiet_game.h"
 #include "solver/solver.h"
@@ -14,6 +15,8 @@
 
 #include <QTextStream>
 
+#include <algorithm>
+#include <climits>
 #include <deque>
 #include <set>
 #include <vector>
@@ -103,6 +106,8 @@ TEST(Solver, WinsReplayThroughTheDriver) {
         SCOPED_TRACE(D.GameNo);
         const TSolveResult R = TSolver(D.GameNo, D.DealNo).Solve({20000, 60, 256});
         ASSERT_EQ(R.Verdict, TVerdict::Winnable);
+        ASSERT_FALSE(R.Next.empty());
+        EXPECT_TRUE(std::equal(R.Next.begin(), R.Next.end(), R.Line.begin()));
         QString Text;
         for (const TAction& A : R.Line) Text += ScriptLine(A) + "\n";
         TCliWindow W;
@@ -160,6 +165,7 @@ TEST(Solver, NotWinnableHoldsInAPlainSearch) {
         SCOPED_TRACE(D.GameNo);
         const TSolveResult R = TSolver(D.GameNo, D.DealNo).Solve({20000, 60, 256});
         ASSERT_EQ(R.Verdict, TVerdict::NotWinnable);
+        EXPECT_TRUE(R.Next.empty()); // a lost deal has no move to suggest
         long Seen = 0;
         EXPECT_FALSE(PlainSearchWins(D.GameNo, D.DealNo, Seen));
         EXPECT_GE(Seen, R.Positions);
@@ -203,6 +209,61 @@ TEST(Solver, ASpentBudgetIsUnknown) {
     const TSolveResult R = TSolver(gnFreeCell, 2).Solve({50, 60, 256});
     EXPECT_EQ(R.Verdict, TVerdict::Unknown);
     EXPECT_TRUE(R.Line.empty());
+}
+
+// The best estimate among the positions one action away from the deal's start (of the
+// actions the search tries), and whether A reaches one of that estimate.
+bool LeadsToBestChild(int GameNo, uint32_t DealNo, const TAction& A) {
+    TQuietGame Seat(GameNo, DealNo);
+    TGame& G = Seat.GetGame();
+    TPositionCodec Codec(G);
+    const TPosition Start = Codec.Save();
+    int Best = INT_MIN;
+    for (const TAction& C : CandidateActions(G, false)) {
+        Codec.Restore(Start);
+        if (PlayAction(G, Seat.Canvas(), C) && Codec.Save() != Start && !G.IsGameOver())
+            Best = std::max(Best, Estimate(G));
+    }
+    Codec.Restore(Start);
+    return PlayAction(G, Seat.Canvas(), A) && Codec.Save() != Start && Estimate(G) == Best;
+}
+
+// A budget of two positions sees the start and its children only: the step it suggests is
+// the one to the child of the best estimate, whatever the order the actions were tried in.
+TEST(Solver, WithoutAWinTheFirstStepLeadsToTheBestPositionReached) {
+    const TDeal Cases[] = {{gnKlondike, 5}, {gnFreeCell, 2}, {gnGolf, 3}, {gnSpider, 1}};
+    for (const TDeal& D : Cases) {
+        SCOPED_TRACE(D.GameNo);
+        const TSolveResult R = TSolver(D.GameNo, D.DealNo).Solve({2, 60, 256});
+        ASSERT_EQ(R.Verdict, TVerdict::Unknown);
+        ASSERT_EQ(R.Next.size(), 1U);
+        EXPECT_TRUE(LeadsToBestChild(D.GameNo, D.DealNo, R.Next[0]))
+            << ScriptLine(R.Next[0]).toStdString();
+    }
+}
+
+std::vector<int> StackCounts(const TGame& G) {
+    std::vector<int> Counts;
+    for (int S = 0; S < G.StackCount; ++S) Counts.push_back(G.GetStack(S)->GetCount());
+    return Counts;
+}
+
+// A pairing game's step is a click that picks a card, which moves nothing, and the click
+// that pairs it, which does.
+TEST(Solver, APairingGamesStepIsThePickAndItsPair) {
+    const TSolveResult R = TSolver(gnPyramid, 12).Solve({50, 60, 256});
+    ASSERT_EQ(R.Verdict, TVerdict::Unknown);
+    ASSERT_EQ(R.Next.size(), 2U);
+    TQuietGame Seat(gnPyramid, 12);
+    TGame& G = Seat.GetGame();
+    TPositionCodec Codec(G);
+    const TPosition Start = Codec.Save();
+    const std::vector<int> Dealt = StackCounts(G);
+    ASSERT_TRUE(PlayAction(G, Seat.Canvas(), R.Next[0]));
+    EXPECT_NE(Codec.Save(), Start);
+    EXPECT_EQ(StackCounts(G), Dealt);
+    ASSERT_TRUE(PlayAction(G, Seat.Canvas(), R.Next[1]));
+    EXPECT_NE(StackCounts(G), Dealt);
 }
 
 // A search stopped from outside ends at once, as out of budget.

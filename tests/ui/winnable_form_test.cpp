@@ -48,7 +48,7 @@ protected:
         return QTest::qWaitFor([this] { return !Form->LookingForDeal(); }, 120000);
     }
     QAction* Item() { return Form->Menu.WinnableMItm; }
-    QString Notice() { return Form->Notice->Shown(); }
+    QString Notice() { return Form->TableNotice().Shown(); }
     QStringList Dump() { return Position(G()); }
     uint32_t DealNo() { return DealRand->SavedSeed; }
     // How many New Games from generator seed From deal No; -1 when none of the first Within.
@@ -189,6 +189,7 @@ TEST_F(WinnableForm, AnyOtherCommandEndsTheLookAndNoDealComes) {
         {"auto move", Trigger(&TPatMenu::AutoMoveMItm)},
         {"statistics", Trigger(&TPatMenu::ThisStatsMItm)},
         {"option off", Trigger(&TPatMenu::WinnableMItm)},
+        {"hint", Trigger(&TPatMenu::HintMItm)},
         {"other game", [](TPatForm& F) { F.Menu.GameMenuItems[gnSeahavenWide]->trigger(); }},
         {"click",
          [](TPatForm& F) {
@@ -212,8 +213,8 @@ TEST_F(WinnableForm, AnyOtherCommandEndsTheLookAndNoDealComes) {
         ASSERT_TRUE(Form->LookingForDeal());
         C.Run(*Form);
         EXPECT_FALSE(Form->LookingForDeal());
-        EXPECT_EQ(Notice(), QString());
-        QTest::qWait(300); // long enough for FreeCell's first deal to be proved
+        EXPECT_NE(Notice(), Looking); // a hint shows its own
+        QTest::qWait(300);            // long enough for FreeCell's first deal to be proved
         EXPECT_EQ(DealNo(), Old);
         EXPECT_EQ(DealRand->Seed, From);
         Stats().WinnableOnly = false;
