@@ -4,12 +4,14 @@
 // the waste, or turns the waste back. Argument 0: nothing else runs; 1: a search of a
 // Klondike deal runs on its own thread throughout, started again whenever it ends; 2: a
 // hint is searching when the click comes, so the click also stops that search and waits
-// for its thread to end.
+// for its thread to end; 3: the same with a look for a winnable deal (New Game with
+// Winnable deals only on), which the click ends.
 // The median and the longest click, in milliseconds, are the counters median_ms and max_ms;
 // paints_a_click shows that each click was painted.
 #include "engine/game.h"
 #include "solver/solver.h"
 #include "stacks/stack.h"
+#include "store/all_stats.h"
 #include "ui/background_search.h"
 #include "ui/dialog_runner.h"
 #include "ui/hint_command.h"
@@ -81,11 +83,16 @@ void BM_ClickWhileSearching(benchmark::State& State) {
     W.Form->Hint().Budget = {100000000, 30, 512};
     int Paints = 0;
     QObject::connect(&W.Form->Table(), &TTableView::Painted, [&Paints] { ++Paints; });
+    W.Form->GetStats().WinnableOnly = State.range(0) == 3;
     for (auto _ : State) {
         if (State.range(0) == 1 && !Search.Running()) StartSearch(Search);
         if (State.range(0) == 2) {
             W.Form->Menu.HintMItm->trigger();
             std::this_thread::sleep_for(std::chrono::milliseconds(5)); // well under way
+        }
+        if (State.range(0) == 3) {
+            W.Form->Menu.NewMItm->trigger();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         const auto Began = std::chrono::steady_clock::now();
         W.Form->FormMouseDown(Qt::LeftButton, {}, P, false);
@@ -105,6 +112,7 @@ BENCHMARK(BM_ClickWhileSearching)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
+    ->Arg(3)
     ->Iterations(500)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -1,11 +1,8 @@
 // The look for a winnable deal with the window's budget: how long it takes, how often it
-// finds one, how soon it ends once stopped (what a click during the look waits for), and what
-// a click on the table costs while a look runs beside it.
-#include "engine/game.h"
+// finds one, and how soon it ends once stopped (what a click during the look waits for;
+// click_during_search_bench.cpp times the whole click).
 #include "engine/game_info.h"
 #include "solver/winnable_deal.h"
-#include "stacks/stack.h"
-#include "tests/support/test_host.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,47 +68,5 @@ void BM_StopHunt(benchmark::State& State) {
     State.counters["worst ms"] = Worst;
 }
 BENCHMARK(BM_StopHunt)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
-
-// A click on Klondike's stock, from the press to the table drawn with the card dealt and
-// every card landed, with nothing beside it (look 0) or while a Spider look that never ends
-// runs on another thread (look 1); undone after each, untimed. "worst ms" is the longest.
-void BM_ClickDuringLook(benchmark::State& State) {
-    TTestGame T;
-    TGame& G = *T.G;
-    G.SelectGame(gnKlondike);
-    G.StartDeal();
-    G.FullRedraw();
-    const TStack& Stock = *G.GetStack(G.StockIdx);
-    const QPoint P(Stock.X + G.CardWidth / 2, Stock.Y + G.CardHeight / 2);
-    std::atomic<bool> Stop = false;
-    std::thread Look;
-    if (State.range(0) != 0)
-        Look = std::thread([&Stop] {
-            THuntBudget B;
-            B.Seconds = B.SecondsEach = 1e9;
-            B.Stop = &Stop;
-            HuntWinnableDeal(gnSpider, 2, 1, B);
-        });
-    double Worst = 0;
-    for (auto _ : State) {
-        const TClock::time_point Began = TClock::now();
-        G.PressCard(T.Host.Screen, P);
-        G.Release(T.Host.Screen, P);
-        while (G.IsAnimating()) G.TimerStep(T.Host.Screen);
-        const double Took = std::chrono::duration<double>(TClock::now() - Began).count();
-        State.SetIterationTime(Took);
-        Worst = std::max(Worst, Took);
-        G.Undo(); // the same click again next time
-    }
-    Stop = true;
-    if (Look.joinable()) Look.join();
-    State.counters["worst ms"] = Worst * 1000;
-}
-BENCHMARK(BM_ClickDuringLook)
-    ->ArgName("look")
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
