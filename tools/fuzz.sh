@@ -29,9 +29,11 @@ fi
 
 runs=${1:-1000000}
 mkdir -p build-fuzz/crashes
+# A script that draws the largest table twice takes half a minute under the sanitizers: slow,
+# not stuck, so the time allowed an input is a minute.
 for name in "${fuzzers[@]}"; do
   mkdir -p "build-fuzz/corpus/$name"
-  "$bin/fuzz_$name" -runs="$runs" -max_len=4096 -timeout=20 -print_final_stats=1 \
+  "$bin/fuzz_$name" -runs="$runs" -max_len=4096 -timeout=60 -print_final_stats=1 \
     -artifact_prefix="build-fuzz/crashes/$name-" "build-fuzz/corpus/$name" "$seeds/$name" \
     >"build-fuzz/$name.log" 2>&1 &
 done
